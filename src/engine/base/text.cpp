@@ -1,0 +1,118 @@
+#include "engine/base/text.h"
+
+#include <utf8proc.h>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace qb::text {
+namespace {
+
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+std::string MapCodePoints(std::string_view utf8, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
+  std::u32string codePoints = Decode(utf8);
+  for (char32_t& c : codePoints) c = static_cast<char32_t>(map(static_cast<utf8proc_int32_t>(c)));
+  return Encode(codePoints);
+}
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::u32string Decode(std::string_view utf8) {
+  std::u32string codePoints;
+  while (!utf8.empty()) {
+    utf8proc_int32_t c = 0;
+    const auto used = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(utf8.data()), std::ssize(utf8), &c);
+    codePoints += used > 0 ? static_cast<char32_t>(c) : REPLACEMENT_CHARACTER;
+    utf8.remove_prefix(used > 0 ? used : 1);
+  }
+  return codePoints;
+}
+
+std::string Encode(std::u32string_view codePoints) {
+  std::string utf8;
+  for (const char32_t c : codePoints) {
+    utf8proc_uint8_t bytes[4];
+    utf8.append(bytes, bytes + utf8proc_encode_char(static_cast<utf8proc_int32_t>(c), bytes));
+  }
+  return utf8;
+}
+
+int Length(std::string_view utf8) { return static_cast<int>(Decode(utf8).size()); }
+
+std::string Cut(std::string_view utf8, int start, int count) {
+  const std::u32string codePoints = Decode(utf8);
+  if (start < 0 || count <= 0 || start >= std::ssize(codePoints)) return {};
+  return Encode(std::u32string_view(codePoints).substr(start, count));
+}
+
+std::string ToLower(std::string_view utf8) { return MapCodePoints(utf8, utf8proc_tolower); }
+
+std::string ToUpper(std::string_view utf8) { return MapCodePoints(utf8, utf8proc_toupper); }
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+  return Contains(ToUpper(text), ToUpper(part));
+}
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+  const size_t first = text.find_first_not_of(WHITE_SPACE);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(WHITE_SPACE) - first + 1);
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+  return Join(Split(text, from), to);
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+  std::vector<std::string> pieces;
+  for (size_t at; !separator.empty() && (at = text.find(separator)) != std::string_view::npos;) {
+    pieces.emplace_back(text.substr(0, at));
+    text.remove_prefix(at + separator.size());
+  }
+  pieces.emplace_back(text);
+  return pieces;
+}
+
+std::string Join(std::span<const std::string> pieces, std::string_view separator) {
+  std::string joined;
+  for (const std::string& piece : pieces) {
+    if (&piece != pieces.data()) joined += separator;
+    joined += piece;
+  }
+  return joined;
+}
+
+std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+std::optional<int64_t> ParseInt64(std::string_view text) { return Parse<int64_t>(text); }
+std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
+std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
+
+int ToInt(std::string_view text) {
+  if (const auto number = ParseInt(text)) return *number;
+  throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
+}
+
+std::string WithThousands(int64_t number) {
+  std::string digits = std::to_string(number);
+  const int firstDigit = number < 0 ? 1 : 0;
+  for (auto at = std::ssize(digits) - 3; at > firstDigit; at -= 3) digits.insert(at, ",");
+  return digits;
+}
+
+}  // namespace qb::text
