@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+
+namespace qb {
+
+// The game's window and its OpenGL ES 3 context, which is current for as long as the window lives. One at a time.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    int width = 1280;  // In the desktop's units; a dense display has more pixels than that.
+    int height = 720;
+    bool isOffscreen = false;  // Needs no display, and shows on none.
+  };
+
+  // Throws, with a message fit for the player, when there is no display or no OpenGL ES 3.
+  explicit Window(const Options& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Hands what has happened since the last call to the current world: input, size, pausing and the wish to quit.
+  void PumpEvents();
+  void Present();
+
+  Vec2 PixelSize() const;
+  bool IsMinimized() const;
+
+ private:
+  bool Open(const Options& options, int samples);
+  void Close();
+  void FollowTypingArea();
+
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
+};
+
+}  // namespace qb
