@@ -19,20 +19,13 @@ struct Binding {
 };
 
 constexpr Binding BINDINGS[] = {
-    {SDL_SCANCODE_W, Key::W, false},
-    {SDL_SCANCODE_A, Key::A, false},
-    {SDL_SCANCODE_S, Key::S, false},
-    {SDL_SCANCODE_D, Key::D, false},
-    {SDL_SCANCODE_SPACE, Key::Space, false},
-    {SDL_SCANCODE_ESCAPE, Key::Back, false},
-    {SDL_SCANCODE_AC_BACK, Key::Back, false},
-    {SDL_SCANCODE_RETURN, Key::Enter, true},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter, true},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace, true},
-    {SDL_SCANCODE_DELETE, Key::Delete, true},
-    {SDL_SCANCODE_LEFT, Key::Left, true},
-    {SDL_SCANCODE_RIGHT, Key::Right, true},
-    {SDL_SCANCODE_HOME, Key::Home, true},
+    {SDL_SCANCODE_W, Key::W, false},           {SDL_SCANCODE_A, Key::A, false},
+    {SDL_SCANCODE_S, Key::S, false},           {SDL_SCANCODE_D, Key::D, false},
+    {SDL_SCANCODE_SPACE, Key::Space, false},   {SDL_SCANCODE_ESCAPE, Key::Back, false},
+    {SDL_SCANCODE_AC_BACK, Key::Back, false},  {SDL_SCANCODE_RETURN, Key::Enter, true},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter, true}, {SDL_SCANCODE_BACKSPACE, Key::Backspace, true},
+    {SDL_SCANCODE_DELETE, Key::Delete, true},  {SDL_SCANCODE_LEFT, Key::Left, true},
+    {SDL_SCANCODE_RIGHT, Key::Right, true},    {SDL_SCANCODE_HOME, Key::Home, true},
     {SDL_SCANCODE_END, Key::End, true},
 };
 

@@ -33,8 +33,9 @@ View Camera::GetView() const {
   const Vec2 size = PictureSize();
   const Vec2 half = Vec2(size.x / size.y, 1) * orthographicSize;
   const bool isPerspective = orthographicSize <= 0;
-  const Mat4 projection = isPerspective ? glm::perspectiveLH_NO(Radians(fieldOfView), size.x / size.y, nearClip, farClip)
-                                        : glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+  const Mat4 projection = isPerspective
+                              ? glm::perspectiveLH_NO(Radians(fieldOfView), size.x / size.y, nearClip, farClip)
+                              : glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
   const Quat back = Inverse(node.Rotation());
   return {.worldToClip = projection * Compose(back * -node.Position(), back, Vec3(1)),
           .position = node.Position(),

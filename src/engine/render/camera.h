@@ -36,7 +36,7 @@ class Camera final : public Component {
   float nearClip = 0.3f;
   float farClip = 400;
   LayerMask cullingMask = ALL_LAYERS;
-  int order = 0;               // Higher is drawn later; of equals, the one enabled last.
+  int order = 0;  // Higher is drawn later; of equals, the one enabled last.
   Backdrop backdrop = Backdrop::Sky;
   Color background{0, 0, 0, 0};
   std::shared_ptr<Texture> target;  // A `Texture::Target` to draw into, instead of the screen.

@@ -16,7 +16,7 @@ class GroundShadow : public Painter {
 
   float radius = 0.8f;  // Scales with the node.
   float opacity = 0.45f;
-  LayerMask groundMask = 0;           // Layers whose colliders catch it. With none it lies at the node's own height.
+  LayerMask groundMask = 0;          // Layers whose colliders catch it. With none it lies at the node's own height.
   std::vector<Ref<Camera>> cameras;  // The cameras that it is drawn for; all of them while the list is empty.
 };
 

@@ -17,7 +17,7 @@ enum class Shading {
 };
 
 enum class Blend {
-  Opaque,    // Turns into Alpha by itself while a material's opacity is below 1.
+  Opaque,  // Turns into Alpha by itself while a material's opacity is below 1.
   Alpha,
   Additive,  // Adds light: fire, sparks, glows.
 };

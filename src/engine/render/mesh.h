@@ -12,7 +12,7 @@ namespace qb {
 constexpr int MAX_BONES = 48;
 
 struct MeshVertex {
-  Vec3 position{0};       // In the space of the vertex's bone; without bones, in that of the renderer's node.
+  Vec3 position{0};  // In the space of the vertex's bone; without bones, in that of the renderer's node.
   Vec3 normal{0, 1, 0};
   Vec2 uv{0};
   Pixel color;            // Multiplies the material's colour and texture.

@@ -26,8 +26,8 @@ class Painter : public Component {
 
   virtual void Paint(DrawList& list, const View& view) = 0;
 
-  int sortingOrder = 0;     // Higher is drawn later. In the world, equals are drawn from far to near.
-  bool isOnTop = false;     // In the world: shows through the meshes in front of it, as a name tag does.
+  int sortingOrder = 0;  // Higher is drawn later. In the world, equals are drawn from far to near.
+  bool isOnTop = false;  // In the world: shows through the meshes in front of it, as a name tag does.
 };
 
 }  // namespace qb

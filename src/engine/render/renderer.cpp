@@ -25,8 +25,9 @@ constexpr float CANVAS_DEPTH = 4;
 View FlatView(const Painter& canvas, const Painter::Placement& placement) {
   const float z = canvas.GetNode().Position().z;
   const float reach = std::abs(z) + CANVAS_DEPTH * (placement.max.y - placement.min.y);
-  return {.worldToClip = glm::orthoLH_NO(placement.min.x, placement.max.x, placement.min.y, placement.max.y, -reach, reach),
-          .position = {(placement.min + placement.max) * 0.5f, -reach}};
+  return {
+      .worldToClip = glm::orthoLH_NO(placement.min.x, placement.max.x, placement.min.y, placement.max.y, -reach, reach),
+      .position = {(placement.min + placement.max) * 0.5f, -reach}};
 }
 
 void Clear(GLbitfield buffers, Pixel color = {}) {

@@ -56,9 +56,8 @@ void MeshPass::Add(const Survey::Model& model, float opacity) {
 
 void MeshPass::DrawSolid() {
   // Near things first and outlines last, so that the depth test spares as many pixels as it can.
-  std::ranges::stable_sort(solid, {}, [](const Job& job) {
-    return std::tuple(job.queue, job.shader == Shader::Outline, job.distance);
-  });
+  std::ranges::stable_sort(
+      solid, {}, [](const Job& job) { return std::tuple(job.queue, job.shader == Shader::Outline, job.distance); });
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -67,9 +66,8 @@ void MeshPass::DrawSolid() {
 
 void MeshPass::DrawBlended() {
   // An outline needs the depth of its body, whatever their queues, or its inside would show.
-  std::ranges::stable_sort(blended, {}, [](const Job& job) {
-    return std::tuple(job.shader == Shader::Outline, job.queue, -job.distance);
-  });
+  std::ranges::stable_sort(
+      blended, {}, [](const Job& job) { return std::tuple(job.shader == Shader::Outline, job.queue, -job.distance); });
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   for (const Job& job : blended) {

@@ -53,9 +53,7 @@ void SunShadow::Update(Device& device, const Survey& survey) {
   if (!changed.IsEmpty()) Redraw(device, survey, changed);
 }
 
-Mat4 SunShadow::WorldToMap() const {
-  return glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * worldToClip;
-}
+Mat4 SunShadow::WorldToMap() const { return glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * worldToClip; }
 
 void SunShadow::Cover(const Extent& world, Vec3 toSun) {
   sunDirection = toSun;
