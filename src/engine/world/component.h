@@ -47,6 +47,8 @@ class Component : public Object {
   // The node's world pose changed. Comes once, and again only after the pose has been read, so note it and read later.
   virtual void OnMoved() {}
   virtual void OnLayerChanged() {}
+  virtual void OnParentChanged() {}
+  virtual void OnChildrenChanged() {}  // one came, left, changed place, or was shown or hidden
 
   // Lower goes first in every phase; equals keep their order. Long-lived services are negative.
   virtual int HookOrder() const { return 0; }

@@ -50,6 +50,7 @@ Node& Node::AddUnfinishedChild() {
 
 void Node::Finish() {
   unfinished = false;
+  if (parent) parent->Notify(&Component::OnChildrenChanged);
   RefreshLiveness();
 }
 
@@ -60,8 +61,11 @@ void Node::SetTag(std::string_view value) {
 }
 
 void Node::SetLayer(int value) {
-  if (std::exchange(layer, value) == value) return;
-  for (size_t i = 0; i < components.size(); ++i) components[i]->OnLayerChanged();
+  if (std::exchange(layer, value) != value) Notify(&Component::OnLayerChanged);
+}
+
+void Node::Notify(void (Component::*hook)()) {
+  for (size_t i = 0; i < components.size(); ++i) (*components[i].*hook)();
 }
 
 void Node::SetLayerRecursively(int value) {
@@ -96,7 +100,9 @@ void Node::CollectComponents(std::vector<Component*>& list) const {
 }
 
 void Node::SetActive(bool value) {
-  if (std::exchange(active, value) != value) RefreshLiveness();
+  if (std::exchange(active, value) == value) return;
+  if (parent) parent->Notify(&Component::OnChildrenChanged);
+  RefreshLiveness();
 }
 
 // The whole tree changes first and the hooks run afterwards, so each hook sees the final state.

@@ -159,6 +159,7 @@ class Node final : public Object {
   void EndLifetimes();
   const Pose& WorldPose() const;
   void MarkMoved();
+  void Notify(void (Component::*hook)());
 
   std::string name;
   std::string tag;

@@ -24,6 +24,7 @@ void Node::SetParent(Node* newParent, Keep keep) {
 
   const Pose before = WorldPose();
   std::erase(parent->children, this);
+  parent->Notify(&Component::OnChildrenChanged);
   parent = newParent;
   parent->children.push_back(this);
   MarkMoved();
@@ -33,6 +34,8 @@ void Node::SetParent(Node* newParent, Keep keep) {
     SetLocalScale(glm::mix(before.scale / outer, localScale, glm::equal(outer, Vec3(0))));
   }
   RefreshDoom();
+  Notify(&Component::OnParentChanged);
+  parent->Notify(&Component::OnChildrenChanged);
   RefreshLiveness();
 }
 
@@ -47,6 +50,7 @@ void Node::SetSiblingIndex(int index) {
   auto& siblings = parent->children;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + Clamp(index, 0, Count(siblings)), this);
+  parent->Notify(&Component::OnChildrenChanged);
 }
 
 Ref<Node> Node::Find(std::string_view path) const {
