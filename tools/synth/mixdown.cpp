@@ -37,11 +37,13 @@ Channels PlayNotes(const Score& score) {
   size_t noiseCount = 0;
   for (const Note& note : score.notes) {
     for (const Tone& tone : note.tones) {
-      const Voice voice{tone, note.pitch, ToSamples(note.length), tone.wave == Wave::Noise ? noiseCount++ % NOISE_TAKES : 0};
+      const Voice voice{tone, note.pitch, ToSamples(note.length),
+                        tone.wave == Wave::Noise ? noiseCount++ % NOISE_TAKES : 0};
       Samples& samples = rendered[voice];
       if (samples.empty()) samples = RenderVoice(voice);
       AddAt(channels[0], ToSamples(note.start), samples, float(note.gain * std::sqrt(1 - note.pan)));
-      if (score.isStereo) AddAt(channels[1], ToSamples(note.start), samples, float(note.gain * std::sqrt(1 + note.pan)));
+      if (score.isStereo)
+        AddAt(channels[1], ToSamples(note.start), samples, float(note.gain * std::sqrt(1 + note.pan)));
     }
   }
   return channels;
@@ -89,7 +91,8 @@ float PeakOf(const Channels& channels) {
 // A source stays busy until its clip ends, so an inaudible tail is worth cutting.
 void TrimTail(Samples& samples, float floor) {
   while (!samples.empty() && std::abs(samples.back()) < floor) samples.pop_back();
-  for (size_t i = 0; i < std::min(END_FADE, samples.size()); ++i) samples[samples.size() - 1 - i] *= float(i) / END_FADE;
+  for (size_t i = 0; i < std::min(END_FADE, samples.size()); ++i)
+    samples[samples.size() - 1 - i] *= float(i) / END_FADE;
 }
 
 void Put(std::ostream& file, size_t value, int byteCount) {
@@ -102,8 +105,10 @@ Channels Mixdown(const Score& score) {
   Channels channels = PlayNotes(score);
   for (size_t i = 0; i < channels.size(); ++i) {
     if (score.room > 0) AddRoom(channels[i], float(score.room), i * CHANNEL_SPREAD);
-    if (score.loopLength > 0) WrapAround(channels[i], ToSamples(score.loopLength));
-    else TrimTail(channels[i], PeakOf(channels) * SILENCE);
+    if (score.loopLength > 0)
+      WrapAround(channels[i], ToSamples(score.loopLength));
+    else
+      TrimTail(channels[i], PeakOf(channels) * SILENCE);
   }
 
   const float peak = PeakOf(channels);

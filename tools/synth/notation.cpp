@@ -45,8 +45,11 @@ std::pair<int, std::string> SplitLetter(const std::string& word) {
 int FoldAbove(int semitone, int lowest) { return lowest + ((semitone - lowest) % OCTAVE + OCTAVE) % OCTAVE; }
 
 int ChordTone(const std::string& degree, const Chord& chord, int lowest) {
-  const std::map<std::string, int> intervals = {
-      {"1", 0}, {"3", chord.intervals[1]}, {"5", chord.intervals[2]}, {"8", OCTAVE}, {"10", OCTAVE + chord.intervals[1]}};
+  const std::map<std::string, int> intervals = {{"1", 0},
+                                                {"3", chord.intervals[1]},
+                                                {"5", chord.intervals[2]},
+                                                {"8", OCTAVE},
+                                                {"10", OCTAVE + chord.intervals[1]}};
   return FoldAbove(chord.root, lowest) + Find(intervals, degree, degree, "a chord tone");
 }
 

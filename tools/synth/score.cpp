@@ -56,20 +56,34 @@ class ScoreReader {
   void ReadLine(Words words) {
     const std::string& command = words[0];
     const Words rest = words.subspan(1);
-    if (command == "instrument") instrument = &(instruments[Word(rest, 0)] = {});
-    else if (command == "tone") ReadTone(rest);
-    else if (command == "peak") score.peak = ParseNumber(Word(rest, 0));
-    else if (command == "room") score.room = ParseNumber(Word(rest, 0));
-    else if (command == "loop") score.loopLength = ParseNumber(Word(rest, 0));
-    else if (command == "at") ReadSound(rest);
-    else if (command == "tempo") barLength = BEATS_PER_BAR * 60 / ParseNumber(Word(rest, 0));
-    else if (command == "swing") swing = ParseNumber(Word(rest, 0));
-    else if (command == "track") ReadTrack(rest);
-    else if (command == "section") OpenSection(rest);
-    else if (command == "harmony") ReadHarmony(rest);
-    else if (command == "play") std::ranges::for_each(rest, [this](const auto& name) { Play(name); });
-    else if (tracks.contains(command)) ReadBars(command, rest);
-    else throw std::runtime_error("\"" + command + "\" is neither a command nor a track");
+    if (command == "instrument")
+      instrument = &(instruments[Word(rest, 0)] = {});
+    else if (command == "tone")
+      ReadTone(rest);
+    else if (command == "peak")
+      score.peak = ParseNumber(Word(rest, 0));
+    else if (command == "room")
+      score.room = ParseNumber(Word(rest, 0));
+    else if (command == "loop")
+      score.loopLength = ParseNumber(Word(rest, 0));
+    else if (command == "at")
+      ReadSound(rest);
+    else if (command == "tempo")
+      barLength = BEATS_PER_BAR * 60 / ParseNumber(Word(rest, 0));
+    else if (command == "swing")
+      swing = ParseNumber(Word(rest, 0));
+    else if (command == "track")
+      ReadTrack(rest);
+    else if (command == "section")
+      OpenSection(rest);
+    else if (command == "harmony")
+      ReadHarmony(rest);
+    else if (command == "play")
+      std::ranges::for_each(rest, [this](const auto& name) { Play(name); });
+    else if (tracks.contains(command))
+      ReadBars(command, rest);
+    else
+      throw std::runtime_error("\"" + command + "\" is neither a command nor a track");
   }
 
   Score score;
@@ -103,12 +117,15 @@ class ScoreReader {
     Instrument tones = FindInstrument(Word(words, 2));
     Bar steps;
     for (const auto& word : words.subspan(3)) {
-      if (word.find('=') == std::string::npos) steps.push_back(word);
-      else std::ranges::for_each(tones, [&](Tone& tone) { ApplySetting(tone, word); });
+      if (word.find('=') == std::string::npos)
+        steps.push_back(word);
+      else
+        std::ranges::for_each(tones, [&](Tone& tone) { ApplySetting(tone, word); });
     }
     if (steps.empty()) steps = {"x"};
     for (size_t i = 0; i < steps.size(); ++i) {
-      AddStep({.tones = tones}, steps[i], ParseChord("C"), start + stepLength * double(i), stepLength * HeldSteps(steps, i));
+      AddStep({.tones = tones}, steps[i], ParseChord("C"), start + stepLength * double(i),
+              stepLength * HeldSteps(steps, i));
     }
   }
 
@@ -116,10 +133,14 @@ class ScoreReader {
     Track& track = tracks[Word(words, 0)] = {.tones = FindInstrument(Word(words, 1))};
     for (const auto& word : words.subspan(2)) {
       const std::string value = word.substr(word.find('=') + 1);
-      if (word.starts_with("pan=")) track.pan = ParseNumber(value);
-      else if (word.starts_with("from=")) track.lowest = ParsePitch(value);
-      else if (word.starts_with("shift=")) track.shift = static_cast<int>(ParseNumber(value));
-      else std::ranges::for_each(track.tones, [&](Tone& tone) { ApplySetting(tone, word); });
+      if (word.starts_with("pan="))
+        track.pan = ParseNumber(value);
+      else if (word.starts_with("from="))
+        track.lowest = ParsePitch(value);
+      else if (word.starts_with("shift="))
+        track.shift = static_cast<int>(ParseNumber(value));
+      else
+        std::ranges::for_each(track.tones, [&](Tone& tone) { ApplySetting(tone, word); });
     }
     score.isStereo = true;
   }
@@ -142,8 +163,10 @@ class ScoreReader {
     lastTrack = track;
     bars.emplace_back();
     for (const auto& word : words) {
-      if (word == "|") bars.emplace_back();
-      else bars.back().push_back(word);
+      if (word == "|")
+        bars.emplace_back();
+      else
+        bars.back().push_back(word);
       if (word != "|") StepPitches(word, ParseChord("C"), MIDDLE_C);  // reports a bad step on its own line
     }
     const auto isUneven = [](const Bar& bar) { return bar.empty() || FINEST_DIVISION % bar.size() != 0; };
@@ -172,7 +195,8 @@ class ScoreReader {
 
   void AddStep(const Track& track, const std::string& step, const Chord& chord, double start, double length) {
     for (const int pitch : StepPitches(step, chord, track.lowest)) {
-      score.notes.push_back({track.tones, start, length, double(pitch + track.shift), step == "o" ? SOFT_HIT_GAIN : 1, track.pan});
+      score.notes.push_back(
+          {track.tones, start, length, double(pitch + track.shift), step == "o" ? SOFT_HIT_GAIN : 1, track.pan});
     }
   }
 

@@ -46,7 +46,8 @@ TEST_F(AudioTest, WithoutADeviceASourceFollowsTheClock) {
   struct Case {
     float from, delay, pitch, lasts;
   };
-  for (const auto& [from, delay, pitch, lasts] : {Case{0, 0, 1, 1}, {0.4f, 0, 1, 0.6f}, {0, 0.5f, 1, 1.5f}, {0, 0.5f, 2, 1}}) {
+  for (const auto& [from, delay, pitch, lasts] :
+       {Case{0, 0, 1, 1}, {0.4f, 0, 1, 0.6f}, {0, 0.5f, 1, 1.5f}, {0, 0.5f, 2, 1}}) {
     source.pitch = pitch;
     source.Play(from, delay);
     EXPECT_TRUE(source.IsPlaying());
