@@ -68,6 +68,12 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
   return Contains(ToUpper(text), ToUpper(part));
 }
 
+bool IsWordCharacter(char32_t c) {
+  const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(c));
+  const bool isLetter = category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO;
+  return isLetter || category == UTF8PROC_CATEGORY_ND || c == U'_';
+}
+
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
   const size_t first = text.find_first_not_of(WHITE_SPACE);

@@ -22,6 +22,7 @@ std::string ToLower(std::string_view utf8);
 std::string ToUpper(std::string_view utf8);
 bool Contains(std::string_view text, std::string_view part);
 bool ContainsIgnoringCase(std::string_view text, std::string_view part);
+bool IsWordCharacter(char32_t c);  // a letter or digit of any script, or the underscore
 
 std::string_view Trim(std::string_view text);  // ASCII white space
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
