@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <tuple>
 
+#include "engine/anim/animated.h"
 #include "engine/base/guard.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/list_pass.h"
@@ -169,6 +170,7 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+  Animations::PoseForDrawing();
   passes->DrawFrame();
   for (const std::filesystem::path& file : ScreenCapture::TakeRequests()) SavePng(ReadPicture(), file);
 }
