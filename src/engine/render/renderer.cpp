@@ -7,6 +7,7 @@
 #include "engine/anim/animated.h"
 #include "engine/base/guard.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/edge_smoother.h"
 #include "engine/render/gl/list_pass.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/sun_shadow.h"
@@ -49,15 +50,18 @@ class Renderer::Passes {
   void DrawFrame();
 
   gl::Device device;
+  bool smoothsEdges = true;
 
  private:
   void DrawCamera(const Camera& camera, const Survey& survey);
   void DrawSky();
+  void SmoothEdges(const gl::MeshPass& meshes, const View& view);
   void DrawBlended(gl::MeshPass& meshes, std::vector<Painter*> painters, const View& view, float opacity);
   void DrawCanvases(const Survey& survey, const Camera* camera);
   void DrawCanvasModels(const DrawList::Entry& entry, const View& view);
 
   gl::SunShadow sunShadow;
+  gl::EdgeSmoother smoother;
   gl::ListPass worldPass{device}, canvasPass{device};
   DrawList worldList, canvasList;
   gl::VertexArray noVertices;
@@ -105,6 +109,7 @@ void Renderer::Passes::DrawCamera(const Camera& camera, const Survey& survey) {
   }
   meshes.DrawSolid();
   if (camera.backdrop == Camera::Backdrop::Sky) DrawSky();
+  if (!camera.target) SmoothEdges(meshes, view);
 
   std::vector<Painter*> painters = survey.painters;
   std::erase_if(painters, [&](const Painter* painter) { return !camera.Sees(painter->GetNode().Layer()); });
@@ -118,6 +123,15 @@ void Renderer::Passes::DrawSky() {
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+// Before anything blended, since sprites and text are smooth already.
+void Renderer::Passes::SmoothEdges(const gl::MeshPass& meshes, const View& view) {
+  if (!smoothsEdges || meshes.SolidExtent().IsEmpty()) return;
+  const Extent clip =
+      view.isPerspective ? Extent{Vec3(-1), Vec3(1)} : meshes.SolidExtent().Transformed(view.worldToClip);
+  const Vec2 half = Screen::Size() * 0.5f;
+  smoother.Smooth(device, {(Vec2(clip.min) + 1.0f) * half, (Vec2(clip.max) + 1.0f) * half});
 }
 
 void Renderer::Passes::DrawBlended(gl::MeshPass& meshes, std::vector<Painter*> painters, const View& view,
@@ -158,6 +172,7 @@ void Renderer::Passes::DrawCanvasModels(const DrawList::Entry& entry, const View
   // Depth is cleared only where there are meshes; particles alone have nothing to hide behind.
   if (!meshes.IsEmpty()) Clear(GL_DEPTH_BUFFER_BIT);
   meshes.DrawSolid();
+  SmoothEdges(meshes, view);
   DrawBlended(meshes, std::move(survey.painters), view, entry.opacity);
 }
 
@@ -174,6 +189,8 @@ void Renderer::Draw() {
   passes->DrawFrame();
   for (const std::filesystem::path& file : ScreenCapture::TakeRequests()) SavePng(ReadPicture(), file);
 }
+
+void Renderer::SetSmoothEdges(bool value) { passes->smoothsEdges = value; }
 
 Bitmap Renderer::ReadPicture() const {
   const glm::ivec2 size(Screen::Size());

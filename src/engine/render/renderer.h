@@ -21,6 +21,9 @@ class Renderer {
   // Draws a picture of `Screen::Size` into the window, which has yet to present it.
   void Draw();
 
+  // Without multisampling, smooth edges are about half the cost of a picture. They are on at first.
+  void SetSmoothEdges(bool value);
+
   // The picture just drawn; to be read before it is presented.
   Bitmap ReadPicture() const;
   Statistics LastStatistics() const;

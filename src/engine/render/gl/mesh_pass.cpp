@@ -42,6 +42,7 @@ void MeshPass::Add(const Survey::Model& model, float opacity) {
     if (job.opacity <= 0) continue;
     const bool blends = material->blend != Blend::Opaque || job.opacity < 1;
     if (blends) job.queue = std::max(job.queue, TRANSPARENT_QUEUE);
+    if (!blends) solidExtent.Include(model.extent);
     std::vector<Job>& jobs = blends ? blended : solid;
     if (material->shading != Shading::Outline) {
       job.shader = material->shading == Shading::Toon ? Shader::Toon : Shader::Unlit;

@@ -17,6 +17,8 @@ class MeshPass {
   void Add(const Survey::Model& model, float opacity = 1);
 
   bool IsEmpty() const { return solid.empty() && blended.empty(); }
+  const Extent& SolidExtent() const { return solidExtent; }
+
   void DrawSolid();
   void DrawBlended();
 
@@ -45,6 +47,7 @@ class MeshPass {
   Frustum frustum;
   bool hasSunShadow;
   std::vector<Job> solid, blended;
+  Extent solidExtent;
 };
 
 }  // namespace qb::gl

@@ -4,18 +4,26 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <numeric>
 
 namespace qb::gl {
 namespace {
 
 constexpr float WELDS_PER_UNIT = 2048;
+constexpr float LONGEST_MITRE = 1.6f;
 
 struct Vertex {
   MeshVertex source;
   Vec3 smoothNormal{0};
 };
 
-// Gives the vertices that share a place the mean of their different normals, so that an outline has no gaps.
+// The way to move a corner so that the faces which meet there all move out by about one unit.
+Vec3 Mitre(const std::vector<Vec3>& normals) {
+  const Vec3 mean = std::reduce(normals.begin(), normals.end(), Vec3(0)) / static_cast<float>(normals.size());
+  return Normalized(mean) / std::max(Length(mean), 1 / LONGEST_MITRE);
+}
+
+// Moves the vertices that share a place the same way, so that an outline has no gaps.
 std::vector<Vertex> WithSmoothNormals(const std::vector<MeshVertex>& sources) {
   const auto placeOf = [](const MeshVertex& vertex) {
     const glm::ivec3 cell(glm::round(vertex.position * WELDS_PER_UNIT));
@@ -32,9 +40,7 @@ std::vector<Vertex> WithSmoothNormals(const std::vector<MeshVertex>& sources) {
   std::vector<Vertex> vertices;
   vertices.reserve(sources.size());
   for (const MeshVertex& source : sources) {
-    Vertex& vertex = vertices.emplace_back(Vertex{source});
-    if (source.outline == 0) continue;
-    for (const Vec3 normal : normals[placeOf(source)]) vertex.smoothNormal += normal;
+    vertices.push_back({source, source.outline == 0 ? Vec3(0) : Mitre(normals[placeOf(source)])});
   }
   return vertices;
 }

@@ -9,7 +9,7 @@
 
 namespace qb::gl {
 
-enum class Shader { Toon, Unlit, Outline, Ghost, Depth, List, Sky };
+enum class Shader { Toon, Unlit, Outline, Ghost, Depth, List, Sky, Smooth };
 
 // Each is compiled in only where it is needed: a software renderer pays for every instruction on every pixel.
 enum Feature : unsigned { TEXTURED = 1, BONED = 2, SHADOWED = 4, GLOSSY = 8, CUT_OUT = 16 };

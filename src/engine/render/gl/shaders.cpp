@@ -47,6 +47,9 @@ vec3 TurnNormal(mat3x4 pose, vec3 n) {
 vec3 ToEye(vec3 world) { return eye.w > 0.0 ? normalize(eye.xyz - world) : -forward.xyz; }
 float Haze() { return (gl_Position.w - hazeStart) * hazeRate; }
 
+// One triangle over the whole viewport, at the far plane.
+vec4 CoverCorner() { return vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 1.0, 1.0); }
+
 #else
 #define VARYING in
 uniform mediump sampler2D picture;
@@ -147,7 +150,7 @@ void main() {
   float depth = (worldToClip * vec4(world, 1.0)).w;
   float span = abs(depth) * pictureSpan;
   float width = clamp(style.x * length(pose[1].xyz), THINNEST * span, THICKEST * span);
-  width *= extras.y / 255.0 * (1.0 - smoothstep(style.y, style.z, depth));
+  width *= length(smoothNormal) * extras.y / 255.0 * (1.0 - smoothstep(style.y, style.z, depth));
   gl_Position = worldToClip * vec4(world + TurnNormal(pose, smoothNormal) * width, 1.0);
   haze = Haze();
 }
@@ -208,13 +211,12 @@ void main() {
 #endif
 )glsl";
 
-// One triangle over the whole picture, at the far plane.
 constexpr std::string_view SKY = R"glsl(
 VARYING vec3 ray;
 
 #ifdef VERTEX
 void main() {
-  gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 1.0, 1.0);
+  gl_Position = CoverCorner();
   vec4 through = clipToWorld * vec4(gl_Position.xy, 0.0, 1.0);
   ray = through.xyz / through.w - eye.xyz;
 }
@@ -225,6 +227,32 @@ void main() {
   float sun = dot(direction, toSun.xyz);
   float glare = 0.25 * smoothstep(0.8, 1.0, sun) + smoothstep(0.9975, 0.998, sun);
   pixel = vec4(mix(zenith.rgb, horizon.rgb, low * low) + glare * sunlight.rgb, 1.0);
+}
+#endif
+)glsl";
+
+// style: the size of a pixel in the picture.
+constexpr std::string_view SMOOTH = R"glsl(
+#ifdef VERTEX
+void main() { gl_Position = CoverCorner(); }
+#else
+const float FAINTEST_EDGE = 0.06;
+const float LONGEST_STEP = 3.0;  // Pixels.
+
+vec3 ColorAt(vec2 offset) { return textureLod(picture, (gl_FragCoord.xy + offset) * style.xy, 0.0).rgb; }
+float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
+
+void main() {
+  vec4 corners = vec4(Luma(ColorAt(vec2(-0.5, -0.5))), Luma(ColorAt(vec2(0.5, -0.5))),
+                      Luma(ColorAt(vec2(-0.5, 0.5))), Luma(ColorAt(vec2(0.5, 0.5))));
+  vec2 along = vec2(dot(corners, vec4(1.0, 1.0, -1.0, -1.0)), dot(corners, vec4(-1.0, 1.0, -1.0, 1.0)));
+  vec2 steepness = abs(along);
+  float contrast = max(steepness.x, steepness.y);
+  if (contrast < FAINTEST_EDGE) discard;
+
+  // The nearer an edge is to level or upright, the longer its steps, and the further the blur has to reach.
+  along /= max(min(steepness.x, steepness.y), contrast / LONGEST_STEP);
+  pixel = vec4((ColorAt(along * 0.42) + ColorAt(along * -0.42)) * 0.5, 1.0);
 }
 #endif
 )glsl";
@@ -242,6 +270,7 @@ std::string_view ShaderSource(Shader shader) {
     case Shader::Depth: return DEPTH;
     case Shader::List: return LIST;
     case Shader::Sky: return SKY;
+    case Shader::Smooth: return SMOOTH;
   }
   return {};
 }
