@@ -1,0 +1,154 @@
+#include "engine/platform/preference_file.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace qb {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* JOURNAL_SUFFIX = "-wal";
+
+struct DamageError : PreferencesError {
+  using PreferencesError::PreferencesError;
+};
+
+fs::path WithSuffix(fs::path path, const char* suffix) { return path += suffix; }
+
+bool HasContent(const fs::path& path) { return fs::exists(path) && !fs::is_empty(path); }
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+PreferenceValue ColumnValue(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite's way to store "not a number"
+    default: return ColumnText(row, column);
+  }
+}
+
+int Bind(sqlite3_stmt* statement, int index, int value) { return sqlite3_bind_int(statement, index, value); }
+int Bind(sqlite3_stmt* statement, int index, float value) { return sqlite3_bind_double(statement, index, value); }
+int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  return sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+void PreferenceFile::Closer::operator()(std::FILE* handle) const { std::fclose(handle); }
+void PreferenceFile::Closer::operator()(sqlite3* handle) const { sqlite3_close(handle); }
+void PreferenceFile::Closer::operator()(sqlite3_stmt* handle) const { sqlite3_finalize(handle); }
+
+PreferenceFile::PreferenceFile(const fs::path& folder) : path(folder / "preferences.db") {
+  std::error_code ignored;  // a folder that cannot be made shows when the lock cannot be opened
+  fs::create_directories(folder, ignored);
+  lock.reset(std::fopen((folder / "preferences.lock").c_str(), "ae"));
+  if (!lock) throw PreferencesError(fmt::format("cannot use the folder {}: {}", folder.string(), std::strerror(errno)));
+  if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
+    throw PreferencesError(fmt::format("another copy of the game is already using {}", folder.string()));
+  }
+}
+
+std::optional<PreferenceValues> PreferenceFile::Load() {
+  // SQLite would take a journal without its file for litter and delete it.
+  if (!HasContent(path) && HasContent(WithSuffix(path, JOURNAL_SUFFIX))) return std::nullopt;
+  try {
+    Connect();
+    if (!IsIntact()) return std::nullopt;
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    PreferenceValues values = ReadAll();
+    put = Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
+    erase = Prepare("DELETE FROM preferences WHERE key = ?");
+    Check(sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
+    return values;
+  } catch (const DamageError&) {
+    return std::nullopt;
+  }
+}
+
+fs::path PreferenceFile::SetAside() {
+  database.reset();
+  fs::path target;
+  int number = 0;
+  do {
+    target = path.parent_path() / fmt::format("preferences-damaged-{}.db", ++number);
+  } while (fs::exists(target) || fs::exists(WithSuffix(target, JOURNAL_SUFFIX)));
+  for (const char* suffix : {JOURNAL_SUFFIX, ""}) {
+    if (fs::exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(target, suffix));
+  }
+  return target;
+}
+
+void PreferenceFile::Write(const PreferenceValues& values, const std::set<std::string>& keys) {
+  try {
+    Execute("BEGIN IMMEDIATE");
+    for (const std::string& key : keys) {
+      const auto found = values.find(key);
+      WriteOne(key, found == values.end() ? nullptr : &found->second);
+    }
+    Execute("COMMIT");
+  } catch (const PreferencesError&) {
+    sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);  // fails when SQLite has done so already
+    throw;
+  }
+}
+
+void PreferenceFile::Sync() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
+void PreferenceFile::Connect() {
+  sqlite3* handle = nullptr;
+  const int status = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  database.reset(handle);
+  Check(status);
+  // Until the file has proved sound, closing must not fold the journal into it.
+  Check(sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+  Execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+bool PreferenceFile::IsIntact() {
+  const Statement verdict = Prepare("PRAGMA quick_check");
+  return Check(sqlite3_step(verdict.get())) == SQLITE_ROW && ColumnText(verdict.get(), 0) == "ok";
+}
+
+PreferenceValues PreferenceFile::ReadAll() {
+  PreferenceValues values;
+  const Statement row = Prepare("SELECT key, value FROM preferences");
+  while (Check(sqlite3_step(row.get())) == SQLITE_ROW) values[ColumnText(row.get(), 0)] = ColumnValue(row.get(), 1);
+  return values;
+}
+
+void PreferenceFile::WriteOne(const std::string& key, const PreferenceValue* value) {
+  sqlite3_stmt* statement = value ? put.get() : erase.get();
+  Check(Bind(statement, 1, key));
+  if (value) Check(std::visit([&](const auto& typed) { return Bind(statement, 2, typed); }, *value));
+  sqlite3_step(statement);
+  Check(sqlite3_reset(statement));  // repeats the step's error
+}
+
+PreferenceFile::Statement PreferenceFile::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr));
+  return Statement(statement);
+}
+
+void PreferenceFile::Execute(const char* sql) { Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr)); }
+
+int PreferenceFile::Check(int status) const {
+  if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
+  const std::string message = fmt::format("cannot use {}: {}", path.string(), sqlite3_errstr(status));
+  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamageError(message);
+  throw PreferencesError(message);
+}
+
+}  // namespace qb

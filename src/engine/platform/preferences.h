@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+namespace qb {
+
+class PreferenceFile;
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceValues = std::map<std::string, PreferenceValue>;
+
+// The message is fit to be shown to the player.
+struct PreferencesError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// Small typed values by key. Reads and writes work on memory; Save puts all changes since the last save on disk in one
+// step, so a process killed at any moment leaves a whole save behind.
+class Preferences {
+ public:
+  // Lives in memory only, until it is opened.
+  Preferences();
+  ~Preferences();
+
+  // Replaces the content by that of the store in `folder`, creating it where needed, and keeps other processes out of
+  // the folder. A damaged file is moved aside, never overwritten, and the store then starts empty: see SetAsideFile.
+  // Throws when the folder is in use or out of reach.
+  void Open(const std::filesystem::path& folder);
+  // Where Open moved a damaged file; empty when there was none.
+  const std::filesystem::path& SetAsideFile() const { return setAsideFile; }
+
+  bool HasKey(const std::string& key) const { return values.contains(key); }
+  // An absent key, or one that holds another type, gives the fallback.
+  int GetInt(const std::string& key, int fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0) const;
+  std::string GetString(const std::string& key, const std::string& fallback = "") const;
+  const PreferenceValues& All() const { return values; }
+
+  void SetInt(const std::string& key, int value) { Set(key, value); }
+  void SetFloat(const std::string& key, float value) { Set(key, value); }
+  void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+  void DeleteKey(const std::string& key);
+
+  // Throws when the disk refuses. The earlier save then stands, and the changes wait for the next one.
+  void Save();
+  // Saves and waits until the disk has it, which also outlasts a power cut. Slow: for pausing and quitting.
+  void Flush();
+  bool HasUnsavedChanges() const { return !changedKeys.empty(); }
+
+ private:
+  void Set(const std::string& key, PreferenceValue value);
+
+  PreferenceValues values;
+  std::set<std::string> changedKeys;
+  std::unique_ptr<PreferenceFile> file;
+  std::filesystem::path setAsideFile;
+};
+
+}  // namespace qb
