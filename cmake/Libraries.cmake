@@ -11,13 +11,13 @@ find_package(spdlog REQUIRED)
 pkg_check_modules(SYSTEM_LIBRARIES REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image glesv2
   freetype2 harfbuzz fontconfig libunibreak libutf8proc
-  openal bullet
+  openal bullet-float64
   sqlite3 libcrypto libxxhash libcurl)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(navigation INTERFACE)
 target_include_directories(navigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(navigation INTERFACE Recast Detour DetourTileCache DetourCrowd)
+target_link_libraries(navigation INTERFACE Recast Detour DetourCrowd)
 
 # Vectors start at zero and rotations at identity, in a left-handed space.
 add_library(maths INTERFACE)
