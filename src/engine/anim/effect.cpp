@@ -37,10 +37,12 @@ std::shared_ptr<Effect> Effect::Load(const std::string& path) {
   std::shared_ptr<Effect> effect;
   Assets::ReadJson("effects/" + path + ".json",
                    [&](const Json& json) { effect = std::make_shared<Effect>(ReadEffect(json)); });
+  if (effect) effect->name = path.substr(path.rfind('/') + 1);
   return effect;
 }
 
 ParticleEmitter& Effect::BuildOn(Node& node) const {
+  node.SetName(name);
   for (size_t i = 0; i < styles.size(); ++i) {
     auto& emitter = (i == 0 ? node : node.AddChild(styles[i]->name)).Add<ParticleEmitter>(styles[i]);
     emitter.playsWhenShown = playsWhenShown;
@@ -57,11 +59,7 @@ ParticleEmitter& Effect::BuildOn(Node& node) const {
 
 ParticleEmitter& AddEffect(Node& parent, const std::string& path) {
   const Effect& effect = Required(path);
-  const auto build = [&](Node& root) {
-    root.SetName(path.substr(path.rfind('/') + 1));
-    effect.BuildOn(root);
-  };
-  return *Node::Instantiate(build, &parent).Get<ParticleEmitter>();
+  return *Node::Instantiate([&](Node& root) { effect.BuildOn(root); }, &parent).Get<ParticleEmitter>();
 }
 
 }  // namespace qb

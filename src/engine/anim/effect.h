@@ -23,13 +23,14 @@ struct Effect {
   // Puts the first emitter and the sounds on `node`, and each further emitter on a child. Gives the first.
   ParticleEmitter& BuildOn(Node& node) const;
 
+  std::string name;  // the file's; the node takes it
   std::vector<std::shared_ptr<const ParticleStyle>> styles;
   std::vector<Sound> sounds;
   std::optional<Color> tint;  // the start colour of the tintable emitters
   bool playsWhenShown = false;
 };
 
-// Builds an effect on a new child of `parent`, named after the file. Throws when there is no such file.
+// Builds an effect on a new child of `parent`. Throws when there is no such file.
 ParticleEmitter& AddEffect(Node& parent, const std::string& path);
 
 }  // namespace qb

@@ -8,6 +8,10 @@ namespace {
 
 using Facing = ParticleStyle::Facing;
 
+// An emitter stands still when it covers less than this distance in this many seconds.
+constexpr float STANDSTILL = 0.1f;
+constexpr float GLANCE = 0.1f;
+
 // The directions of a particle's right and top edges, before its roll.
 std::pair<Vec3, Vec3> Axes(Facing facing, Vec3 velocity, const View& view) {
   if (facing == Facing::Ground) return {RIGHT, FORWARD};
@@ -36,7 +40,9 @@ void ParticleEmitter::PlayAlone() {
 
 void ParticleEmitter::Stop() {
   for (const auto& emitter : GetNode().GetAllInChildren<ParticleEmitter>()) {
-    for (ParticleRun& run : emitter->runs) run.stop = std::min(run.stop, emitter->Clock());
+    const double now = emitter->Clock();
+    std::erase_if(emitter->runs, [now](const ParticleRun& run) { return run.start == now; });  // never seen
+    for (ParticleRun& run : emitter->runs) run.stop = std::min(run.stop, now);
   }
 }
 
@@ -83,7 +89,9 @@ void ParticleEmitter::Paint(DrawList& list, const View& view) {
 
   const float scale = std::abs(GetNode().WorldScale().x);
   for (const Particle& particle : particles) {
-    const Vec3 origin = style->trails ? PositionAt(Clock() - particle.age) : GetNode().Position();
+    const double birth = Clock() - particle.age;
+    const Vec3 origin = style->trails ? PositionAt(birth) : GetNode().Position();
+    if (style->trails && style->needsMotion && Distance(origin, PositionAt(birth - GLANCE)) < STANDSTILL) continue;
     const auto [right, up] = Axes(style->facing, particle.velocity, view);
     const Vec2 half =
         Vec2(std::cos(Radians(particle.roll)), std::sin(Radians(particle.roll))) * (particle.size * scale / 2);

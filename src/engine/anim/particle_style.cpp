@@ -80,6 +80,7 @@ void ReadMotion(FieldReader& read, ParticleStyle& style) {
   read("drag", style.drag);
   read("orbit", style.orbit);
   read("trail", style.trails);
+  read("onlyMoving", style.needsMotion);
 }
 
 void ReadLook(FieldReader& read, ParticleStyle& style) {

@@ -39,7 +39,8 @@ struct ParticleStyle {
   float gravity = 0;
   float drag = 0;
   float orbit = 0;
-  bool trails = false;  // particles stay where they were born when the emitter moves on
+  bool trails = false;       // particles stay where they were born when the emitter moves on
+  bool needsMotion = false;  // of a trail: only those born on the move are shown
 
   std::string sprite;
   Facing facing = Facing::Viewer;
