@@ -2,14 +2,11 @@
 
 #include <vector>
 
+#include "engine/platform/language.h"
 #include "game/core/data/match_records.h"
 #include "game/core/data/notice_records.h"
 #include "game/core/data/table.h"
 #include "game/core/data/unit_records.h"
-
-namespace qb {
-enum class SystemLanguage;
-}
 
 // The master data of units, matches and help. Ids are kept in profiles and sent to other players: add rows at the end.
 // The tables are ready when main starts, so no other static initialiser may read them.

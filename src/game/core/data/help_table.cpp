@@ -69,4 +69,7 @@ const Table<ImageScrollerTextParamater> ImageScrollerTextData = {
     {gear, 0, {0, -438}, {2073, 290}, WHITE, "IMAGE_SCROLLER_TEXT_5_0_1", middleCenter},
 };
 
+const Table<SystemLanguage> LocalizedLangData = {SystemLanguage::Japanese, SystemLanguage::English,
+                                                 SystemLanguage::Korean};
+
 }  // namespace qb::GameDatas

@@ -4,8 +4,12 @@
 #include <string_view>
 
 #include "engine/base/text.h"
+#include "engine/platform/language.h"
 
 namespace qb {
+
+// The language that the player reads, as the profile has it.
+SystemLanguage CurrentLanguage();
 
 // The interface text of a key in the player's language. A missing text comes back as a marker that shows on screen.
 std::string Localized(std::string_view key);

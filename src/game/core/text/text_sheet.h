@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace qb {
+#include "engine/platform/language.h"
 
-enum class SystemLanguage;
+namespace qb {
 
 // One text in ten languages, still escaped. A blank cell is the empty text: no language falls back on another.
 struct TextRow {
