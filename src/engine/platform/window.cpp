@@ -15,8 +15,6 @@ namespace qb {
 namespace {
 
 constexpr int SMOOTH_EDGE_SAMPLES = 4;
-constexpr int SMALLEST_WIDTH = 320;
-constexpr int SMALLEST_HEIGHT = 180;
 
 void StartVideo(bool isOffscreen) {
   // Fingers and the mouse are separate pointers: neither is to pose as the other.

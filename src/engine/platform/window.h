@@ -11,6 +11,9 @@ namespace qb {
 // The game's window and its OpenGL ES 3 context, which is current for as long as the window lives. One at a time.
 class Window {
  public:
+  static constexpr int SMALLEST_WIDTH = 320;
+  static constexpr int SMALLEST_HEIGHT = 180;
+
   struct Options {
     std::string title;
     int width = 1280;  // In the desktop's units; a dense display has more pixels than that.

@@ -1,8 +1,8 @@
 #include "engine/render/ground_shadow.h"
 
 #include <algorithm>
-#include <array>
 
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
 namespace qb {
@@ -13,6 +13,8 @@ constexpr Color SHADOW_COLOR = Color::Hex(0x1C1640);
 constexpr int SEGMENTS = 16;
 constexpr float CORE = 0.65f;     // The share of the radius inside which the shadow is even.
 constexpr float LIFT = 0.04f;     // Keeps it clear of the ground.
+constexpr float PROBE_HEIGHT = 0.5f;  // The ground is looked for from a little above, since feet may sink into it.
+constexpr float PROBE_DEPTH = 100;
 constexpr float MAX_HEIGHT = 30;  // From this high up it is at its smallest and faintest.
 
 struct Ground {
@@ -20,7 +22,12 @@ struct Ground {
   Vec3 normal;
 };
 
-std::optional<Ground> FindGround(Vec3 from, LayerMask) { return Ground{from, UP}; }
+std::optional<Ground> FindGround(Vec3 from, LayerMask layers) {
+  if (layers == 0) return Ground{from, UP};
+  const auto hit = Physics::LinecastScenery(from + UP * PROBE_HEIGHT, from - UP * PROBE_DEPTH, layers);
+  if (!hit) return std::nullopt;
+  return Ground{hit->point, hit->normal};
+}
 
 void AddSoftDisc(DrawList& list, const Ground& ground, float radius, float opacity) {
   const Vec3 center = ground.point + ground.normal * LIFT;

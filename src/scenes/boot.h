@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qb {
+
+inline constexpr char FIRST_SCENE[] = "OutGame";
+
+// Turns the current world into the game's, with no scene open yet: makes every scene and template
+// known, and creates the services that outlive scenes. The settings and the preference store must be in place.
+// The program and the tests' game driver both start here.
+void Boot();
+
+}  // namespace qb

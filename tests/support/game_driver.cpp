@@ -1,0 +1,279 @@
+#include "support/game_driver.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/label.h"
+#include "engine/world/scenes.h"
+#include "engine/world/screen.h"
+#include "scenes/boot.h"
+#include "support/screenshot.h"
+
+namespace qb {
+namespace {
+
+// The log lines that come with each marker text.
+constexpr std::string_view MISSING_TEXT_LINES[] = {"invalid DefineText key", "invalid TitleText key"};
+
+// Where a finger tries a widget, as fractions of its rectangle.
+const Vec2 TOUCH_POINTS[] = {{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}};
+
+template <class... Args>
+[[noreturn]] void Refuse(fmt::format_string<Args...> pattern, Args&&... args) {
+  throw std::runtime_error(fmt::format(pattern, std::forward<Args>(args)...));
+}
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string path = std::filesystem::temp_directory_path() / "quellbrook-XXXXXX";
+  if (!mkdtemp(path.data())) Refuse("cannot make a folder like {}", path);
+  return path;
+}
+
+bool IsOnShow(const ui::Box& widget) {
+  const ui::Canvas* canvas = widget.FindCanvas();
+  return widget.GetNode().IsLive() && canvas && canvas->IsShown();
+}
+
+// A touch on a button is also one on its icon and its caption.
+bool IsTouchOn(const ui::Box& hit, const ui::Box& widget) {
+  return hit.GetNode().IsWithin(widget.GetNode()) ||
+         (dynamic_cast<const ui::Button*>(&hit) && widget.GetNode().IsWithin(hit.GetNode()));
+}
+
+struct Attempt {
+  Vec2 point;
+  std::string obstacle;  // Empty when the point can be touched.
+};
+
+Attempt TryToReach(const ui::Box& widget) {
+  if (!IsOnShow(widget)) return {{}, "is hidden"};
+  ui::Settle();
+  const Rect area = widget.ScreenRect();
+  std::string obstacle;
+  for (const Vec2 fraction : TOUCH_POINTS) {
+    const Vec2 point = area.min + area.Size() * fraction;
+    if (!Rect{{}, Screen::Size()}.Contains(point)) continue;
+    const Ref<ui::Box> hit = ui::HitTest(point);
+    if (hit && IsTouchOn(*hit, widget)) return {point};
+    if (obstacle.empty()) obstacle = hit ? "is covered: a touch goes to " + hit->GetNode().Path() : "takes no touches";
+  }
+  return {{}, obstacle.empty() ? "is off the screen" : obstacle};
+}
+
+}  // namespace
+
+// Keeps the log, and lets only warnings and errors through to the test's output.
+class GameDriver::LogWatch {
+ public:
+  LogWatch() {
+    Log::Redirect([this](Log::Level level, std::string_view line) {
+      if (level != Log::Level::Info) fmt::print(stderr, "log: {}\n", line);
+      const std::scoped_lock lock(mutex);
+      lines.emplace_back(line);
+      const auto isIn = [&](std::string_view marker) { return text::Contains(line, marker); };
+      if (std::ranges::any_of(MISSING_TEXT_LINES, isIn)) missingTexts.emplace_back(line);
+    });
+  }
+  ~LogWatch() { Log::Redirect({}); }
+
+  bool Has(std::string_view part) {
+    const std::scoped_lock lock(mutex);
+    return std::ranges::any_of(lines, [&](const std::string& line) { return text::Contains(line, part); });
+  }
+
+  std::vector<std::string> TakeMissingTexts() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(missingTexts, {});
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<std::string> lines, missingTexts;
+};
+
+GameDriver::GameDriver(Options chosen) : options(std::move(chosen)), log(std::make_unique<LogWatch>()) {
+  options.device.dataFolder = MakeTemporaryFolder();
+  WallClock::Fix(options.date);
+  Launch();
+}
+
+GameDriver::~GameDriver() {
+  world.reset();
+  for (const std::string& line : TakeMissingTexts()) ADD_FAILURE() << "Missing text: " << line;
+  WallClock::Release();
+  Settings::Current() = {};
+  std::error_code ignored;
+  std::filesystem::remove_all(DataFolder(), ignored);
+}
+
+void GameDriver::Launch() {
+  Random::Seed(options.seed);
+  world = std::make_unique<World>();
+  Screen::SetSize(options.screenSize);
+  Screen::SetWatched(options.isWatched);
+  Platform::Get().device = options.device;
+  Prefs().Open(DataFolder());
+  Settings::Apply(options.settings);
+  if (options.prepare) options.prepare();
+  Boot();
+  RunFrames();
+}
+
+void GameDriver::Open(const std::string& scene) {
+  const auto outcome = std::make_shared<std::optional<std::string>>();
+  Scenes::Load(scene, [outcome](const std::string& error) { *outcome = error; });
+  RunUntil([&] { return outcome->has_value(); });
+  if (!(*outcome)->empty()) Refuse("cannot open {}: {}", scene, **outcome);
+}
+
+void GameDriver::Restart() {
+  world.reset();
+  fingers.clear();
+  Launch();
+}
+
+void GameDriver::RunFrames(int count) {
+  const float seconds = 1.0f / static_cast<float>(options.frameRate);
+  for (int i = 0; i < count; ++i) {
+    world->RunFrame(seconds);
+  }
+}
+
+void GameDriver::RunSeconds(float seconds) { RunFrames(RoundToInt(seconds * options.frameRate)); }
+
+void GameDriver::RunUntil(const std::function<bool()>& condition, float seconds, const char* file, int line) {
+  for (int left = RoundToInt(seconds * options.frameRate); !condition(); --left) {
+    if (left <= 0) Refuse("{}:{}: still waiting after {} s", file, line, seconds);
+    RunFrames();
+  }
+}
+
+void GameDriver::WaitFor(std::string_view path, float seconds) {
+  for (int left = RoundToInt(seconds * options.frameRate); left > 0; --left) {
+    const Ref<ui::Box> widget = ui::Find(path);
+    if (widget && TryToReach(*widget).obstacle.empty()) return;
+    RunFrames();
+  }
+  Reach(Widget(path));
+}
+
+void GameDriver::TapAt(Vec2 point) {
+  int finger = 0;
+  while (fingers.contains(finger)) ++finger;
+  PressAt(point, finger);
+  Release(finger);
+}
+
+void GameDriver::Drag(std::string_view path, Vec2 distance, float seconds) {
+  Press(path);
+  Move(distance, seconds);
+  Release();
+}
+
+void GameDriver::PressAt(Vec2 point, int finger) {
+  if (!fingers.emplace(finger, point).second) Refuse("finger {} is down already", finger);
+  Input::PushPointer({PointerEvent::Kind::Down, finger, point});
+  RunFrames();
+}
+
+void GameDriver::Move(Vec2 distance, float seconds, int finger) {
+  const int steps = std::max(RoundToInt(seconds * options.frameRate), 1);
+  for (int step = 0; step < steps; ++step) {
+    fingers.at(finger) += distance / static_cast<float>(steps);
+    Input::PushPointer({PointerEvent::Kind::Move, finger, fingers.at(finger)});
+    RunFrames();
+  }
+}
+
+void GameDriver::Release(int finger) {
+  Input::PushPointer({PointerEvent::Kind::Up, finger, fingers.at(finger)});
+  fingers.erase(finger);
+  RunFrames();
+}
+
+void GameDriver::HitKey(Key key) {
+  HoldKey(key);
+  HoldKey(key, false);
+}
+
+void GameDriver::HoldKey(Key key, bool isDown) {
+  Input::PushKey(key, isDown);
+  RunFrames();
+}
+
+void GameDriver::Type(std::string_view path, std::string typed) {
+  const Ref<ui::InputField> field = Widget(path).GetNode().GetInChildren<ui::InputField>();
+  if (!field) Refuse("{} is no text field", path);
+  Tap(*field);
+  if (!field->IsFocused()) Refuse("{} does not take the focus", path);
+
+  const auto edit = [](Key key) { Input::PushTyping({.kind = TypingEvent::Kind::EditKey, .key = key}); };
+  for (int i = text::Length(field->Text()); i > 0; --i) {
+    edit(Key::Backspace);
+    edit(Key::Delete);
+  }
+  Input::PushTyping({TypingEvent::Kind::Text, std::move(typed)});
+  RunFrames();
+  // As a tap beside the field would. Enter will not do, since in some fields it starts a new line.
+  if (field) field->SetFocused(false);
+  RunFrames();
+}
+
+ui::Box& GameDriver::Widget(std::string_view path) const {
+  const Ref<ui::Box> widget = ui::Find(path);
+  if (!widget) Refuse("there is no widget {}", path);
+  return *widget;
+}
+
+bool GameDriver::IsShown(std::string_view path) const {
+  const Ref<ui::Box> widget = ui::Find(path);
+  return widget && IsOnShow(*widget);
+}
+
+std::string GameDriver::TextOf(std::string_view path) const {
+  const auto labels = Widget(path).GetNode().GetAllInChildren<ui::Label>();
+  if (labels.empty()) Refuse("{} has no label", path);
+  const auto shown = std::ranges::find_if(labels, [](const Ref<ui::Label>& label) { return IsOnShow(*label); });
+  return (shown != labels.end() ? *shown : labels.front())->Text();
+}
+
+std::vector<std::string> GameDriver::ShownTexts() const {
+  std::vector<std::string> texts;
+  for (const Node* root : Scenes::Roots()) {
+    for (const Ref<ui::Label>& label : root->GetAllInChildren<ui::Label>()) {
+      if (IsOnShow(*label) && !label->Text().empty()) texts.push_back(label->Text());
+    }
+  }
+  return texts;
+}
+
+bool GameDriver::ShowsText(std::string_view part) const {
+  return std::ranges::any_of(ShownTexts(), [&](const std::string& shown) { return text::Contains(shown, part); });
+}
+
+Bitmap GameDriver::Screenshot(std::string_view name) {
+  ui::Settle();
+  return SaveScreenshot(name);
+}
+
+std::vector<std::string> GameDriver::TakeMissingTexts() { return log->TakeMissingTexts(); }
+
+bool GameDriver::HasLogged(std::string_view part) const { return log->Has(part); }
+
+Vec2 GameDriver::Reach(ui::Box& widget) {
+  const Attempt attempt = TryToReach(widget);
+  if (!attempt.obstacle.empty()) Refuse("{} {}", widget.GetNode().Path(), attempt.obstacle);
+  return attempt.point;
+}
+
+}  // namespace qb
