@@ -51,12 +51,14 @@ void DeclareFlags(CLI::App& app, Launch& launch) {
   app.set_version_flag("--version", "Quellbrook " + settings.version, "Print the version and exit");
   flag("--data-dir", "FOLDER", "Keep the profile here, instead of in your XDG data folder",
        [&](Text text) { launch.dataFolder = text; });
-  flag("--window", "WxH", "The window's size (default 1280x720)", [&](Text text) { ReadWindowSize(text, launch.window); });
+  flag("--window", "WxH", "The window's size (default 1280x720)",
+       [&](Text text) { ReadWindowSize(text, launch.window); });
   flag("--seed", "NUMBER", "Seed the random numbers",
        [&](Text text) { launch.seed = NumberIn(text, 0, UINT64_MAX, "--seed", "the seed"); });
   flag("--room-host", "HOST", "The room server; without one you play against computer players",
        [&](Text text) { settings.roomHost = Host(text, "--room-host", false); });
-  flag("--room-port", "PORT", "The room server's port", [&](Text text) { settings.roomPort = Port(text, "--room-port"); });
+  flag("--room-port", "PORT", "The room server's port",
+       [&](Text text) { settings.roomPort = Port(text, "--room-port"); });
   flag("--api-host", "HOST[:PORT]", "The web API, for leaderboards and private rooms",
        [&](Text text) { settings.apiHost = Host(text, "--api-host", true); });
 }

@@ -17,7 +17,8 @@ class FramePacer {
   explicit FramePacer(Moment now) : start(now) {}
 
   // To be called when a frame's work is done. While the beat is kept, every frame lasts exactly one period, so that it
-  // holds the same number of physics steps; a frame that runs well over starts a new beat instead of a race to catch up.
+  // holds the same number of physics steps; a frame that runs well over starts a new beat instead of a race to catch
+  // up.
   Frame Next(Moment now, int framesPerSecond);
 
   // Whether there is time for what is only a nicety. It follows the last second or so, and is slow to come back.

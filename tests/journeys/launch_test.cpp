@@ -44,11 +44,16 @@ TEST_F(Flags, HelpAndVersionEndTheProgramWell) {
 
 TEST_F(Flags, ABadOneGivesOneLineThatNamesIt) {
   const std::vector<const char*> cases[] = {
-      {"--fly"},           {"--seed"},
-      {"--seed", "-1"},    {"--window", "800"},
-      {"--window", "0x0"}, {"--window", "800x450x2"},
-      {"--room-port", "65536"}, {"--room-host", "host:80"},
-      {"--api-host", "host:port"}, {"--api-host", "http://host"},
+      {"--fly"},
+      {"--seed"},
+      {"--seed", "-1"},
+      {"--window", "800"},
+      {"--window", "0x0"},
+      {"--window", "800x450x2"},
+      {"--room-port", "65536"},
+      {"--room-host", "host:80"},
+      {"--api-host", "host:port"},
+      {"--api-host", "http://host"},
   };
   for (const auto& arguments : cases) {
     SCOPED_TRACE(arguments.back());

@@ -79,7 +79,8 @@ class GameDriver {
   // Looking.
   ui::Box& Widget(std::string_view path) const;  // Shown or not.
   bool IsShown(std::string_view path) const;
-  std::string TextOf(std::string_view path) const;  // Of the first label at or below the widget, preferring a shown one.
+  std::string TextOf(
+      std::string_view path) const;  // Of the first label at or below the widget, preferring a shown one.
   std::vector<std::string> ShownTexts() const;
   bool ShowsText(std::string_view part) const;
   Bitmap Screenshot(std::string_view name);  // Also kept as build/screens/<name>.png.

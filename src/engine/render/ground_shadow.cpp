@@ -11,8 +11,8 @@ namespace {
 constexpr int SHADOW_ORDER = -1000;  // Under every other painter.
 constexpr Color SHADOW_COLOR = Color::Hex(0x1C1640);
 constexpr int SEGMENTS = 16;
-constexpr float CORE = 0.65f;     // The share of the radius inside which the shadow is even.
-constexpr float LIFT = 0.04f;     // Keeps it clear of the ground.
+constexpr float CORE = 0.65f;         // The share of the radius inside which the shadow is even.
+constexpr float LIFT = 0.04f;         // Keeps it clear of the ground.
 constexpr float PROBE_HEIGHT = 0.5f;  // The ground is looked for from a little above, since feet may sink into it.
 constexpr float PROBE_DEPTH = 100;
 constexpr float MAX_HEIGHT = 30;  // From this high up it is at its smallest and faintest.
