@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/platform.h"
+#include "game/core/audio_manager.h"
 #include "game/core/delay_action.h"
 #include "game/core/general_data_manager.h"
 #include "game/core/settings.h"
@@ -48,6 +49,7 @@ void GeneralDataManager::ShowAds(Action endAdsAct, Action endAdsFailAct) {
   closeCurrentPanel();
   endShowAdsEvent = std::move(endAdsAct);
   endShowAdsFailEvent = std::move(endAdsFailAct);
+  AudioManager::Instance()->StopBGM();
   AdService().ShowRewarded(Settings::Current().adsUnitId);
 }
 

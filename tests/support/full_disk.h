@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace qb {
+
+// While this lives, every write of the process to a file fails. Check results afterwards: a test's output may be a
+// file.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit none{0, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+  }
+
+ private:
+  void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+};
+
+}  // namespace qb
