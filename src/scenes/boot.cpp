@@ -6,6 +6,7 @@
 #include "game/core/general_data_manager.h"
 #include "game/core/ranking_loader.h"
 #include "game/profile/player_data_manager.h"
+#include "scenes/common/common_panel.h"
 
 namespace qb {
 namespace {
@@ -23,6 +24,7 @@ void CreateServices() {
   CreateService<RankingLoader>("RankingLoader");
   CreateService<GeneralDataManager>("GeneralDataManager");
   CreateService<AudioManager>("AudioManager");
+  Node::Instantiate(BuildCommonPanel);
 }
 
 }  // namespace

@@ -31,4 +31,6 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
   return Resources::Load<Sprite>(fmt::format("{}/{}", path, name));
 }
 
+int SpriteAtlas::SpriteCount() const { return static_cast<int>(Assets::List("sprites/" + path, ".svg").size()); }
+
 }  // namespace qb

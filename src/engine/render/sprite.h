@@ -39,6 +39,7 @@ class SpriteAtlas {
 
   // Empty when the atlas has no sprite of that name.
   std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
+  int SpriteCount() const;
 
  private:
   std::string path;
