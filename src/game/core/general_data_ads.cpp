@@ -4,6 +4,7 @@
 
 #include "engine/platform/platform.h"
 #include "game/core/audio_manager.h"
+#include "game/core/common_panel_manager.h"
 #include "game/core/delay_action.h"
 #include "game/core/general_data_manager.h"
 #include "game/core/settings.h"
@@ -44,6 +45,7 @@ void GeneralDataManager::ShowAds(Action endAdsAct, Action endAdsFailAct) {
   isShowAds = false;
   if (!IsAdReady()) {
     Call(endAdsFailAct);
+    CommonPanelManager::Instance()->OpenCommonPopUp(GetDefineTextData("GACHA_SPECIAL_FREE_POPUP_TEXT_4"));
     return Log::Error("Advertisement is not ready");
   }
   closeCurrentPanel();

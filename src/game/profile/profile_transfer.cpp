@@ -1,6 +1,7 @@
 // PlayerDataManager: export, import and wipe.
 
 #include "engine/base/json.h"
+#include "game/core/common_panel_manager.h"
 #include "game/profile/profile_access.h"
 
 namespace qb {
@@ -57,6 +58,7 @@ std::string PlayerDataManager::GetAllSaveData() {
     return WriteJson(members);
   } catch (const std::exception& failure) {
     Log::Error("the profile cannot be exported: {}", failure.what());
+    if (const auto panel = CommonPanelManager::Instance()) panel->OpenCommonPopUp("データのエクスポートに失敗しました");
     return EXPORT_FAILED;
   }
 }

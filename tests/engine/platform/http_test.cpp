@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/platform/platform.h"
+#include "support/log_watch.h"
 #include "support/loopback_server.h"
 #include "support/world_test.h"
 
@@ -91,6 +92,7 @@ TEST_F(HttpTest, RequestOfADestroyedOwnerGoesOutButDoesNotComplete) {
 }
 
 TEST_F(HttpTest, CarriesTheObjectStore) {
+  const LogWatch log;
   std::vector<std::string> answers;
   const auto saved = [&](std::optional<std::string> id) { answers.push_back(id.value_or("not saved")); };
   const auto found = [&](std::optional<std::vector<StoredRecord>> records) {

@@ -5,7 +5,9 @@
 #include "game/core/audio_manager.h"
 #include "game/core/data/game_datas.h"
 #include "game/core/general_data_manager.h"
+#include "game/core/text/localize.h"
 #include "game/profile/player_data_manager.h"
+#include "support/game_driver.h"
 #include "support/log_watch.h"
 #include "support/world_test.h"
 
@@ -132,6 +134,19 @@ TEST_F(GeneralDataTest, FailedLoadsAreRetriedAtGrowingPauses) {
   for (const int pause : {2, 4, 8}) EXPECT_EQ(secondsToRetry(), pause);
   ads.onLoaded();
   EXPECT_EQ(secondsToRetry(), 2);
+}
+
+TEST(GeneralData, TellsThePlayerWhenNoAdvertisementIsReady) {
+  GameDriver game({.prepare = [] {
+    auto ads = std::make_unique<ScriptedAds>();
+    ads->isReady = false;
+    Platform::Get().ads = std::move(ads);
+  }});
+  std::string outcome;
+  GeneralDataManager::Instance()->ShowAds([&] { outcome += "paid"; }, [&] { outcome += "failed"; });
+  game.RunSeconds(1);
+  EXPECT_EQ(outcome, "failed");
+  EXPECT_TRUE(game.ShowsText(Localized("GACHA_SPECIAL_FREE_POPUP_TEXT_4")));
 }
 
 }  // namespace

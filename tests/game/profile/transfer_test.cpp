@@ -1,6 +1,7 @@
 #include "engine/base/json.h"
 #include "profile_test.h"
 #include "support/full_disk.h"
+#include "support/game_driver.h"
 
 namespace qb {
 namespace {
@@ -130,6 +131,13 @@ TEST_F(TransferTest, WipeThatCannotKeepAReserveDeletesNothing) {
   EXPECT_EQ(profile->GetAllSaveData(), "false");
   EXPECT_FALSE(profile->FormatPlayerData());
   EXPECT_TRUE(Prefs().All() == before);
+}
+
+TEST(Transfer, TellsThePlayerOfAFailedExport) {
+  GameDriver game({.prepare = [] { Prefs().SetString("CRY_STONE", "damaged"); }});
+  EXPECT_EQ(PlayerDataManager::Instance()->GetAllSaveData(), "false");
+  game.RunSeconds(1);
+  EXPECT_TRUE(game.ShowsText("データのエクスポートに失敗しました"));
 }
 
 }  // namespace
