@@ -4,12 +4,16 @@
 #include "engine/world/scenes.h"
 #include "game/core/audio_manager.h"
 #include "game/core/general_data_manager.h"
+#include "game/core/layers.h"
 #include "game/core/ranking_loader.h"
 #include "game/profile/player_data_manager.h"
 #include "scenes/common/common_panel.h"
+#include "scenes/unit/effect_templates.h"
 
 namespace qb {
 namespace {
+
+void RegisterTemplates() { RegisterEffectTemplates(); }
 
 template <class Service>
 void CreateService(std::string name) {
@@ -29,6 +33,10 @@ void CreateServices() {
 
 }  // namespace
 
-void Boot() { CreateServices(); }
+void Boot() {
+  InstallLayerMatrix();
+  RegisterTemplates();
+  CreateServices();
+}
 
 }  // namespace qb

@@ -36,10 +36,16 @@ void PushMouse(PointerKind kind, Uint32 device, Vec2 fraction, float wheel = 0) 
   if (device != SDL_TOUCH_MOUSEID) Input::PushPointer({kind, PointerEvent::MOUSE, ScreenPoint(fraction), wheel});
 }
 
+// A laptop's touch pad reports fingers too, but they are not on the picture.
+bool IsTouchPad(SDL_TouchID device) {
+  for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+    if (SDL_GetTouchDevice(i) == device) return SDL_GetTouchDeviceType(device) != SDL_TOUCH_DEVICE_DIRECT;
+  }
+  return false;
+}
+
 void PushFinger(PointerKind kind, const SDL_TouchFingerEvent& finger) {
-  // A laptop's touch pad reports fingers too, but they are not on the picture.
-  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-  if (finger.touchId == SDL_MOUSE_TOUCHID || device > SDL_TOUCH_DEVICE_DIRECT) return;
+  if (finger.touchId == SDL_MOUSE_TOUCHID || IsTouchPad(finger.touchId)) return;
   const auto id = static_cast<int>(finger.fingerId & std::numeric_limits<int>::max());
   Input::PushPointer({kind, id, ScreenPoint({finger.x, finger.y})});
 }

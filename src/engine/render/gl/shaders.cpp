@@ -142,7 +142,7 @@ constexpr std::string_view OUTLINE = R"glsl(
 VARYING float haze;
 
 #ifdef VERTEX
-const float THINNEST = 1.2 / 720.0, THICKEST = 4.0 / 720.0;  // Of the picture's height.
+const float THINNEST = 1.9 / 720.0, THICKEST = 4.0 / 720.0;  // Of the picture's height.
 
 void main() {
   mat3x4 pose = Pose();
@@ -236,23 +236,28 @@ constexpr std::string_view SMOOTH = R"glsl(
 #ifdef VERTEX
 void main() { gl_Position = CoverCorner(); }
 #else
-const float FAINTEST_EDGE = 0.06;
+const vec3 LUMA = vec3(0.3, 0.59, 0.11);
+const float FAINTEST_EDGE = 0.04, CLEAR_EDGE = 0.35;
 const float LONGEST_STEP = 3.0;  // Pixels.
+const float REACH = 0.4;         // Of a step.
+const float PLAIN_BLUR = 0.25;
 
 vec3 ColorAt(vec2 offset) { return textureLod(picture, (gl_FragCoord.xy + offset) * style.xy, 0.0).rgb; }
-float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
 void main() {
-  vec4 corners = vec4(Luma(ColorAt(vec2(-0.5, -0.5))), Luma(ColorAt(vec2(0.5, -0.5))),
-                      Luma(ColorAt(vec2(-0.5, 0.5))), Luma(ColorAt(vec2(0.5, 0.5))));
+  mat4x3 around = mat4x3(ColorAt(vec2(-0.5, -0.5)), ColorAt(vec2(0.5, -0.5)), ColorAt(vec2(-0.5, 0.5)),
+                         ColorAt(vec2(0.5, 0.5)));
+  vec4 corners = LUMA * around;
   vec2 along = vec2(dot(corners, vec4(1.0, 1.0, -1.0, -1.0)), dot(corners, vec4(-1.0, 1.0, -1.0, 1.0)));
   vec2 steepness = abs(along);
   float contrast = max(steepness.x, steepness.y);
   if (contrast < FAINTEST_EDGE) discard;
 
-  // The nearer an edge is to level or upright, the longer its steps, and the further the blur has to reach.
-  along /= max(min(steepness.x, steepness.y), contrast / LONGEST_STEP);
-  pixel = vec4((ColorAt(along * 0.42) + ColorAt(along * -0.42)) * 0.5, 1.0);
+  // The nearer an edge is to level or upright, the longer its steps, and the further the blur has to reach. In the
+  // middle of a thin line the two sides cancel out, and the direction cannot be trusted.
+  along *= REACH / max(min(steepness.x, steepness.y), contrast / LONGEST_STEP);
+  along *= min(contrast / CLEAR_EDGE, 1.0);
+  pixel = vec4(mix((ColorAt(along) + ColorAt(-along)) * 0.5, around * vec4(0.25), PLAIN_BLUR), 1.0);
 }
 #endif
 )glsl";
