@@ -1,0 +1,173 @@
+#include "engine/nav/nav_agent.h"
+
+#include "engine/nav/nav_surface.h"
+#include "engine/nav/nav_volume.h"
+#include "support/physics_props.h"
+#include "support/world_test.h"
+
+namespace qb {
+namespace {
+
+constexpr int STOUT = 0;
+constexpr int SLIM = -5;
+const Vec3 START{0, 0, -30};
+const Vec3 GOAL{0, 0, 30};
+
+class Agent : public WorldTest {
+ protected:
+  Agent() {
+    AddFloor(100, &stage);
+    stage.Add<NavSurface>(NavSettings{.agentType = STOUT, .radius = 1.7f, .height = 5});
+    stage.Add<NavSurface>(NavSettings{.agentType = SLIM, .radius = 0.75f, .height = 3});
+  }
+
+  static NavAgent& AddAgent(Vec3 position = START) {
+    Node& node = Node::Create("Walker");
+    node.SetPosition(position);
+    NavAgent& agent = node.Add<NavAgent>();
+    agent.speed = 10;
+    return agent;
+  }
+
+  // Walks to the end of the path, and gives every place on the way.
+  std::vector<Vec3> Finish(NavAgent& agent) {
+    std::vector<Vec3> trail;
+    while (agent.RemainingDistance() >= 0.1f && trail.size() < 2000) {
+      RunFrames();
+      trail.push_back(agent.GetNode().Position());
+    }
+    RunFrames(3);
+    return trail;
+  }
+
+  Node& stage = Node::Create("Stage");
+};
+
+TEST_F(Agent, WalksStraightTurnsAndArrivesAtRest) {
+  NavAgent& agent = AddAgent({-40, 2, -30});
+  EXPECT_NEAR(agent.GetNode().Position().y, 0, 0.01);
+  EXPECT_EQ(agent.RemainingDistance(), 0);
+  agent.autoBraking = true;
+  ASSERT_TRUE(agent.SetDestination({40, 0, 30}));
+  EXPECT_NEAR(agent.RemainingDistance(), 100, 3);
+  EXPECT_NEAR(Finish(agent).size(), 615, 15);
+  RunFrames(10);
+  EXPECT_LT(Distance(agent.GetNode().Position(), Vec3(40, 0, 30)), 0.02);
+  EXPECT_LT(Angle(agent.GetNode().Forward(), Vec3(80, 0, 60)), 10);
+  EXPECT_EQ(agent.Velocity(), Vec3(0));
+  EXPECT_EQ(agent.Status(), PathStatus::Complete);
+}
+
+TEST_F(Agent, GoesRoundAWallRaisedInItsWayAndThroughOnceItIsGone) {
+  NavAgent& agent = AddAgent();
+  agent.SetDestination(GOAL);
+  Node& wall = Node::Create("Wall");
+  wall.SetPose({0, -10, 0}, Euler(0, 90, 0));
+  auto& obstacle = wall.Add<NavObstacle>(Vec3(2, 6, 40), Vec3(0, 3, 0));
+  RunSeconds(1);
+  EXPECT_NEAR(agent.GetNode().Position().x, 0, 0.1);
+  wall.SetPosition({});
+  for (const Vec3& place : Finish(agent)) ASSERT_TRUE(std::abs(place.z) > 1.5f || std::abs(place.x) > 21);
+  EXPECT_LT(Distance(agent.GetNode().Position(), GOAL), 0.1);
+
+  obstacle.SetEnabled(false);
+  agent.SetDestination(START);
+  EXPECT_NEAR(agent.RemainingDistance(), 60, 1);
+}
+
+TEST_F(Agent, OnlyTheSlimFitThroughAGapAndTheStoutComeAsNearAsTheyCan) {
+  for (float side : {-1.0f, 1.0f}) AddBlock({side * 26.5f, 4, 0}, {50, 8, 2}, &stage);
+  NavAgent& agent = AddAgent({20, 0, -30});
+  agent.SetDestination(GOAL);
+  EXPECT_EQ(agent.Status(), PathStatus::Partial);
+  Finish(agent);
+  EXPECT_LT(Distance(agent.GetNode().Position(), Vec3(0, 0, -2.7f)), 1.5);
+
+  agent.agentType = SLIM;
+  agent.SetDestination(GOAL);
+  EXPECT_EQ(agent.Status(), PathStatus::Complete);
+  Finish(agent);
+  EXPECT_LT(Distance(agent.GetNode().Position(), GOAL), 0.1);
+}
+
+TEST_F(Agent, IsNeverPutInsideOrOnTopOfABuilding) {
+  AddBlock({-11, 10, 0}, {20, 20, 20}, &stage);
+  AddBlock({11, 1.5f, 0}, {20, 3, 20}, &stage);
+  NavAgent& agent = AddAgent({});  // in an alley that is too narrow for it
+  agent.SetDestination(GOAL);
+  EXPECT_EQ(agent.Status(), PathStatus::Complete);
+}
+
+TEST_F(Agent, ClimbsARampWithItsFeetOnIt) {
+  const Quat tilt = Euler(-20, 0, 0);
+  AddBlock(tilt * Vec3(0, -0.5f, 20), {20, 1, 40}, &stage).GetNode().SetRotation(tilt);
+  NavAgent& agent = AddAgent();
+  agent.SetDestination({0, 11, 30});
+  for (const Vec3& place : Finish(agent)) ASSERT_NEAR(place.y, std::max(place.z, 0.0f) * std::tan(Radians(20)), 0.02);
+  EXPECT_NEAR(agent.GetNode().Position().z, 30, 0.5);
+}
+
+TEST_F(Agent, AvoidsAnAreaOnlyWhileItIsCostly) {
+  stage.Add<NavModifierVolume>(3, Vec3(30, 4, 10));
+  NavAgent& agent = AddAgent();
+  agent.SetDestination(GOAL);
+  EXPECT_NEAR(agent.RemainingDistance(), 60, 1);
+  Navigation::SetAreaCost(3, 100);
+  agent.SetDestination(GOAL);
+  for (const Vec3& place : Finish(agent)) ASSERT_TRUE(std::abs(place.z) > 4 || std::abs(place.x) > 14);
+}
+
+TEST_F(Agent, StoppingKeepsThePathAndDisablingDropsIt) {
+  NavAgent& agent = AddAgent();
+  Node& node = agent.GetNode();
+  agent.SetDestination(GOAL);
+  RunSeconds(1);
+  agent.speed = 0;
+  RunFrames();
+  EXPECT_EQ(agent.Velocity(), Vec3(0));
+
+  agent.speed = 10;
+  agent.isStopped = true;
+  const Vec3 shoved = node.Position() + Vec3(0, 0, 2);
+  node.SetPosition(shoved);
+  RunFrames(5);
+  EXPECT_EQ(node.Position(), shoved);
+  EXPECT_NEAR(agent.RemainingDistance(), Distance(shoved, GOAL), 0.5);
+
+  agent.SetEnabled(false);
+  EXPECT_EQ(agent.Status(), PathStatus::Invalid);
+  EXPECT_FALSE(agent.SetDestination(START));
+  node.SetPosition({70, 0, 0});
+  agent.SetEnabled(true);
+  EXPECT_TRUE(agent.Corners().empty());
+  EXPECT_NEAR(node.Position().x, 48, 0.7);
+}
+
+TEST_F(Agent, TwoOnOneWaySpreadOutAndBothArrive) {
+  NavAgent& first = AddAgent();
+  NavAgent& second = AddAgent();
+  for (NavAgent* agent : {&first, &second}) {
+    agent->radius = 1.7f;
+    agent->SetDestination(GOAL);
+  }
+  RunSeconds(2);
+  EXPECT_GT(Distance(first.GetNode().Position(), second.GetNode().Position()), 2);
+  RunSeconds(5);
+  EXPECT_FALSE(first.HasPath() || second.HasPath());
+}
+
+TEST_F(Agent, FollowsARebuildAndOutlivesItsStage) {
+  NavAgent& agent = AddAgent();
+  agent.SetDestination(GOAL);
+  AddBlock({0, 4, 0}, {60, 8, 2}, &stage);
+  EXPECT_NEAR(agent.RemainingDistance(), 60, 1);
+  stage.Get<NavSurface>()->Rebuild();
+  EXPECT_GT(agent.RemainingDistance(), 85);
+  stage.Destroy();
+  RunFrames(2);
+  EXPECT_EQ(agent.Status(), PathStatus::Invalid);
+  EXPECT_FALSE(agent.HasPath());
+}
+
+}  // namespace
+}  // namespace qb
