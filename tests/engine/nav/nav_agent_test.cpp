@@ -1,5 +1,6 @@
 #include "engine/nav/nav_agent.h"
 
+#include "engine/base/random.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/nav_volume.h"
 #include "support/physics_props.h"
@@ -154,6 +155,24 @@ TEST_F(Agent, TwoOnOneWaySpreadOutAndBothArrive) {
   EXPECT_GT(Distance(first.GetNode().Position(), second.GetNode().Position()), 2);
   RunSeconds(5);
   EXPECT_FALSE(first.HasPath() || second.HasPath());
+}
+
+TEST_F(Agent, AlwaysArrivesOnAClutteredStageThatKeepsChanging) {
+  const auto anywhere = [] { return Vec3(Random::Range(-48.0f, 48.0f), 0, Random::Range(-48.0f, 48.0f)); };
+  for (int i = 0; i < 70; ++i) {
+    const Vec3 size(Random::Range(1.0f, 12.0f), Random::Range(0.5f, 10.0f), Random::Range(1.0f, 6.0f));
+    AddBlock(anywhere(), size, &stage).GetNode().SetRotation(Euler(0, Random::Range(0.0f, 180.0f), 0));
+  }
+  Node& wall = Node::Create("Wall");
+  wall.Add<NavObstacle>(Vec3(12, 6, 2));
+  NavAgent& agent = AddAgent();
+  for (int trip = 0; trip < 250; ++trip) {
+    agent.agentType = trip % 2 ? SLIM : STOUT;
+    ASSERT_TRUE(agent.SetDestination(anywhere()));
+    wall.SetPose(anywhere(), Euler(0, Random::Range(0.0f, 180.0f), 0));
+    Finish(agent);
+    ASSERT_FALSE(agent.HasPath()) << "trip " << trip;
+  }
 }
 
 TEST_F(Agent, FollowsARebuildAndOutlivesItsStage) {

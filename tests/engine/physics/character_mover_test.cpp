@@ -102,8 +102,8 @@ TEST_P(Mover, SlidesOffASlopeThatIsTooSteep) {
 }
 
 TEST_P(Mover, CrossesAHillOfTriangles) {
-  Node::Create("Hill").Add<MeshCollider>(TriangleMesh{
-      {{-10, 0, 5}, {10, 0, 5}, {10, 0, 25}, {-10, 0, 25}, {0, 5, 15}}, {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0}});
+  Node::Create("Hill").Add<MeshCollider>(TriangleMesh{{{-10, 0, 5}, {10, 0, 5}, {10, 0, 25}, {-10, 0, 25}, {0, 5, 15}},
+                                                      {0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0}});
   EXPECT_EQ(Run(FORWARD, 0.75f), 0);
   EXPECT_NEAR(node.Position().y, 5, 0.1);
   EXPECT_EQ(Run(FORWARD, 0.75f), 0);

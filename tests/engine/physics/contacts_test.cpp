@@ -32,10 +32,26 @@ struct ContactCase {
 
 const ContactCase CONTACT_CASES[] = {
     {"Resting", [](Scene&) {}, {"trigger stay Block"}},
-    {"MovingInside", [](Scene& s) { s.carrier.SetPosition({1, 0, 0}); }, {"trigger stay Block"}},
-    {"Teleported", [](Scene& s) { s.carrier.SetPosition({50, 0, 0}); }, {"trigger exit Block"}},
-    {"OtherTeleported", [](Scene& s) { s.box.GetNode().SetPosition({50, 0, 0}); }, {"trigger exit Block"}},
-    {"PastTheCorner", [](Scene& s) { s.carrier.SetPosition({-0.3f, 1.8f, 0}); }, {"trigger exit Block"}},
+    {"MovingInside",
+     [](Scene& s) {
+       s.carrier.SetPosition({1, 0, 0});
+     },
+     {"trigger stay Block"}},
+    {"Teleported",
+     [](Scene& s) {
+       s.carrier.SetPosition({50, 0, 0});
+     },
+     {"trigger exit Block"}},
+    {"OtherTeleported",
+     [](Scene& s) {
+       s.box.GetNode().SetPosition({50, 0, 0});
+     },
+     {"trigger exit Block"}},
+    {"PastTheCorner",
+     [](Scene& s) {
+       s.carrier.SetPosition({-0.3f, 1.8f, 0});
+     },
+     {"trigger exit Block"}},
     {"Grown", [](Scene& s) { s.ball.SetRadius(2); }, {"trigger enter Block"}},
     {"ScaledAway", [](Scene& s) { s.carrier.SetLocalScale(0.4f); }, {"trigger exit Block"}},
     {"BothTriggers", [](Scene& s) { s.ball.SetTrigger(true); }, {"trigger stay Block"}},

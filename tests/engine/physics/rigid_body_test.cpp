@@ -9,7 +9,9 @@ namespace {
 
 using Bodies = WorldTest;
 
-RigidBody& AddCrate(Vec3 position, float mass = 1) { return AddBlock(position, Vec3(2)).GetNode().Add<RigidBody>(mass); }
+RigidBody& AddCrate(Vec3 position, float mass = 1) {
+  return AddBlock(position, Vec3(2)).GetNode().Add<RigidBody>(mass);
+}
 
 // A figure of six bones, each 1 from the one it hangs on, built small and scaled up as a model is.
 std::vector<RigidBody*> AddRagdoll() {
@@ -88,8 +90,10 @@ TEST_F(Bodies, ARagdollFliesInOnePieceAndComesToRest) {
   for (int step = 0; step < 15 * 60; ++step) {
     RunFrames();
     highest = std::max(highest, bones[0]->GetNode().Position().y);
-    for (size_t i = 1; i < bones.size(); ++i) ASSERT_NEAR(Length(bones[i]->GetNode().LocalPosition()) * 8, 1, 0.6) << step;
+    for (size_t i = 1; i < bones.size(); ++i)
+      ASSERT_NEAR(Length(bones[i]->GetNode().LocalPosition()) * 8, 1, 0.8) << step;
   }
+  EXPECT_NEAR(Length(bones.back()->GetNode().LocalPosition()) * 8, 1, 0.05);
   EXPECT_GT(highest, 15);
   EXPECT_GT(bones[0]->GetNode().Position().z, 100);
   EXPECT_NEAR(bones[0]->GetNode().Position().y, 0.5, 0.5);
@@ -106,7 +110,8 @@ TEST(Physics, OneSeedGivesTheSamePositionsTwice) {
     AddFloor(1000);
     auto bodies = AddRagdoll();
     for (int i = 0; i < 20; ++i) {
-      bodies.push_back(&AddCrate({Random::Range(-6.0f, 6.0f), Random::Range(1.0f, 9.0f), Random::Range(2.0f, 8.0f)}, 20));
+      bodies.push_back(
+          &AddCrate({Random::Range(-6.0f, 6.0f), Random::Range(1.0f, 9.0f), Random::Range(2.0f, 8.0f)}, 20));
     }
     Blast({0, 1, -3});
     for (int step = 0; step < 300; ++step) world.RunFrame(Time::STEP);

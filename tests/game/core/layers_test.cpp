@@ -16,7 +16,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 struct Unit {
-  Unit(const std::string& name, int bodyLayer, Vec3 position) : root(Node::Create(name)), body(root.AddChild(name + "Body")) {
+  Unit(const std::string& name, int bodyLayer, Vec3 position)
+      : root(Node::Create(name)), body(root.AddChild(name + "Body")) {
     const bool isHunter = bodyLayer == layer::MY_MOXTAR || bodyLayer == layer::ENEMY_MOXTAR;
     root.SetPosition(position);
     for (Node* node : {&root, &body}) node->SetTag(isHunter ? tag::TRACKER : tag::ESCAPER);

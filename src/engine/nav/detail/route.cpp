@@ -11,6 +11,12 @@ constexpr float SHORT_CUT_RANGE = 40.0f;
 
 Vec3 ToVec3(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
 
+float LevelLength(const std::vector<Vec3>& line) {
+  float length = 0;
+  for (size_t i = 1; i < line.size(); ++i) length += Length(Flat(line[i] - line[i - 1]));
+  return length;
+}
+
 }  // namespace
 
 Route::Route(std::shared_ptr<Mesh> ground, const AreaCosts& costs)
@@ -40,9 +46,8 @@ std::unique_ptr<Route> Route::Plan(const std::shared_ptr<Mesh>& mesh, const Area
   }
   route->corridor.reset(start->polygon, &start->position.x);
   route->corridor.setCorridor(&end.position.x, polygons.data(), count);
-  route->FindCorners();
+  route->corners = route->FindCorners();
   route->CutDetour();
-  route->FindCorners();
   return route;
 }
 
@@ -54,40 +59,43 @@ bool Route::HoldsOn(const Mesh& current) {
   return true;
 }
 
-float Route::Length() const {
-  float length = 0.0f;
-  for (size_t i = 1; i < corners.size(); ++i) length += Distance(corners[i - 1], corners[i]);
-  return length;
-}
+float Route::Length() const { return LevelLength(corners); }
 
 void Route::Advance(float distance) {
-  for (size_t i = 1; i < corners.size() && distance > 0.0f; ++i) {
-    const float leg = Distance(corners[i - 1], corners[i]);
-    const Vec3 next = leg <= distance ? corners[i] : glm::mix(corners[i - 1], corners[i], distance / leg);
-    corridor.movePosition(&next.x, &mesh->Query(), &pricedGround);
+  while (corners.size() > 1 && distance > 0) {
+    const float leg = qb::Length(Flat(corners[1] - corners[0]));
+    if (leg <= distance) {
+      corners.erase(corners.begin());
+    } else {
+      corners[0] = Lerp(corners[0], corners[1], distance / leg);
+    }
+    corridor.movePosition(&corners[0].x, &mesh->Query(), &pricedGround);
     distance -= leg;
   }
+  corners[0].y = corridor.getPos()[1];
   CutDetour();
-  FindCorners();
 }
 
 void Route::Shift(Vec3 position) {
   corridor.movePosition(&position.x, &mesh->Query(), &pricedGround);
-  FindCorners();
+  corners = FindCorners();
 }
 
-// The search runs from edge to edge and so bends at corners of polygons that stand in open ground.
+// The search runs from edge to edge and so bends at corners of polygons that stand in open ground. Only a shorter line
+// is taken: exactly on the seam between two tiles, Detour may point back to a corner that has been passed.
 void Route::CutDetour() {
-  if (corners.size() > 2) corridor.optimizePathVisibility(&corners[2].x, SHORT_CUT_RANGE, &mesh->Query(), &cheapGround);
+  if (corners.size() <= 2) return;
+  corridor.optimizePathVisibility(&corners[2].x, SHORT_CUT_RANGE, &mesh->Query(), &cheapGround);
+  if (auto line = FindCorners(); LevelLength(line) < Length()) corners = std::move(line);
 }
 
-void Route::FindCorners() {
+std::vector<Vec3> Route::FindCorners() const {
   std::array<Vec3, MOST_CORNERS> line;
   int count = 0;
   mesh->Query().findStraightPath(corridor.getPos(), corridor.getTarget(), corridor.getPath(), corridor.getPathCount(),
                                  &line[0].x, nullptr, nullptr, &count, MOST_CORNERS);
-  corners.assign(line.begin(), line.begin() + count);
-  if (corners.empty()) corners.push_back(ToVec3(corridor.getPos()));
+  if (count == 0) return {ToVec3(corridor.getPos())};
+  return {line.begin(), line.begin() + count};
 }
 
 }  // namespace qb::nav

@@ -25,7 +25,7 @@ class Route {
   Vec3 Position() const { return corners.front(); }
   // From the present position to the end, both included.
   const std::vector<Vec3>& Corners() const { return corners; }
-  float Length() const;
+  float Length() const;  // as seen from above, like every distance here
 
   // Walks on by `distance`, or to the end.
   void Advance(float distance);
@@ -35,7 +35,7 @@ class Route {
  private:
   Route(std::shared_ptr<Mesh> mesh, const AreaCosts& costs);
   void CutDetour();
-  void FindCorners();
+  std::vector<Vec3> FindCorners() const;
 
   std::shared_ptr<Mesh> mesh;
   int revision;

@@ -8,13 +8,23 @@ namespace {
 constexpr btScalar FRICTION = 0.8;
 constexpr btScalar ROLLING_FRICTION = 0.05;
 constexpr btScalar JOINT_DAMPING = 0.1;
+constexpr btScalar CORE_SHARE = 0.8;  // of a shape's smallest width
+constexpr btScalar WAKE_REACH = 0.1;
 constexpr float LEAST_MASS = 1e-3f;
 
-// Half the smallest width: a sphere of half this radius stays well inside the shape.
-btScalar Slimness(const btCollisionShape& shape) {
+btScalar CoreRadius(const btCollisionShape& shape) {
   const btVector3 halfSize = Figure{shape, btTransform::getIdentity()}.Bounds().Extents();
-  return halfSize[halfSize.minAxis()];
+  return halfSize[halfSize.minAxis()] * CORE_SHARE;
 }
+
+struct FirstFixture final : btCollisionWorld::ClosestConvexResultCallback {
+  using ClosestConvexResultCallback::ClosestConvexResultCallback;
+
+  bool needsCollision(btBroadphaseProxy* other) const override {
+    return (other->m_collisionFilterGroup & m_collisionFilterMask) &&
+           static_cast<const btCollisionObject*>(other->m_clientObject)->isStaticObject();
+  }
+};
 
 }  // namespace
 
@@ -53,7 +63,7 @@ void Body::RebuildShape(const LayerMatrix& matrix) {
   parts.clear();
   LayerMask layers = 0;
   LayerMask meets = 0;
-  btScalar slimness = 0;
+  coreRadius = 0;
   for (const Collider* collider : owner.SolidColliders()) {
     const PlacedShape placed = collider->Placed();
     if (placed.shape.kind == Shape::Kind::Mesh) continue;
@@ -61,7 +71,7 @@ void Body::RebuildShape(const LayerMatrix& matrix) {
     compound.addChildShape(FrameFromNode().inverseTimes(ToBullet(placed.position, placed.rotation)), &part);
     layers |= LayerBit(collider->GetNode().Layer());
     meets |= matrix.MetBy(collider->GetNode().Layer());
-    slimness = std::max(slimness, Slimness(part));
+    coreRadius = std::max(coreRadius, CoreRadius(part));
   }
   compound.recalculateLocalAabb();
 
@@ -70,16 +80,14 @@ void Body::RebuildShape(const LayerMatrix& matrix) {
   if (!parts.empty()) compound.calculateLocalInertia(mass, inertia);
   body.setMassProps(mass, inertia);
   body.updateInertiaTensor();
-  // A body that moves far in one step is swept, so that it cannot skip a wall.
-  body.setCcdMotionThreshold(slimness / 2);
-  body.setCcdSweptSphereRadius(slimness / 2);
   world.addRigidBody(&body, static_cast<int>(layers), static_cast<int>(meets));
   body.activate();
 }
 
 void Body::WakeIfNear(const Proxy& solid) {
   if (body.isActive() || !(body.getBroadphaseHandle()->m_collisionFilterMask & solid.layerBit)) return;
-  if (Intersect(Figure{compound, body.getWorldTransform()}.Bounds(0.1), solid.AsFigure().Bounds())) body.activate();
+  if (Intersect(Figure{compound, body.getWorldTransform()}.Bounds(WAKE_REACH), solid.AsFigure().Bounds()))
+    body.activate();
 }
 
 void Body::JoinTo(Body& other) {
@@ -122,7 +130,24 @@ bool Body::Prepare(const LayerMatrix& matrix, float seconds) {
     body.setLinearVelocity(ToBullet(velocity));
     body.activate();
   }
+  BrakeBeforeImpact(seconds);
   return body.isActive();
+}
+
+// Bullet sweeps no compound shapes, so a fast body could skip a thin wall. This slows it just enough to end the step
+// touching the wall, where the next step's contact takes over.
+void Body::BrakeBeforeImpact(float seconds) {
+  const btVector3 velocity = body.getLinearVelocity();
+  if (parts.empty() || velocity.length() * seconds < coreRadius / 2) return;
+  const btTransform from(btMatrix3x3::getIdentity(), body.getCenterOfMassPosition());
+  const btTransform to(btMatrix3x3::getIdentity(), from.getOrigin() + velocity * seconds);
+  const btSphereShape core(coreRadius);
+  FirstFixture first(from.getOrigin(), to.getOrigin());
+  first.m_collisionFilterMask = body.getBroadphaseHandle()->m_collisionFilterMask;
+  world.convexSweepTest(&core, from, to, first);
+  if (!first.hasHit()) return;
+  const btScalar approach = std::min<btScalar>(velocity.dot(first.m_hitNormalWorld), 0);
+  body.setLinearVelocity(velocity - first.m_hitNormalWorld * approach * (1 - first.m_closestHitFraction));
 }
 
 void Body::Publish() {

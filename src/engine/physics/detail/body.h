@@ -33,12 +33,14 @@ class Body {
  private:
   btTransform FrameFromNode() const;
   void RebuildShape(const LayerMatrix& matrix);
+  void BrakeBeforeImpact(float seconds);
 
   RigidBody& owner;
   btDynamicsWorld& world;
   int depth = 0;
   Vec3 centerOfMass;  // from the node's origin, along the node's axes, in world units
   std::vector<Geometry> parts;
+  btScalar coreRadius = 0;  // of a sphere that fits inside it
   btCompoundShape compound{false};
   btRigidBody body;
   std::unique_ptr<btConeTwistConstraint> joint;
