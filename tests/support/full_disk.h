@@ -6,8 +6,7 @@
 
 namespace qb {
 
-// While this lives, every write of the process to a file fails. Check results afterwards: a test's output may be a
-// file.
+// While this lives, every write of the process to a file fails. That may include the test's own output.
 class FullDisk {
  public:
   FullDisk() {

@@ -33,8 +33,7 @@ class LoopbackServer {
     Delivery delivery = Delivery::Whole;
   };
 
-  // One WebSocket client. Its operations may be called from any thread while the server lives, and take effect in
-  // order.
+  // One WebSocket client. Any thread may use it while the server lives; operations take effect in order.
   class Peer {
    public:
     virtual ~Peer() = default;

@@ -1,6 +1,5 @@
 // Services that a publisher buys from others. Each class does what is possible without a provider; a provider, or a
-// test, derives from it and takes its place in Platform. Events and completions come on the main thread, in a later
-// frame.
+// test, derives from it and takes its place in Platform. Answers come on the main thread, in a later frame.
 #pragma once
 
 #include <filesystem>
@@ -12,8 +11,7 @@
 
 namespace qb {
 
-// Without a provider a rewarded advertisement is always ready, shows nothing, and raises displayed, rewarded and
-// hidden.
+// Without a provider an advertisement is always ready, shows nothing, and raises displayed, rewarded and hidden.
 class Ads {
  public:
   virtual ~Ads() = default;

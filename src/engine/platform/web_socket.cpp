@@ -20,6 +20,7 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace ws = beast::websocket;
 using Tcp = asio::ip::tcp;
+using Endpoints = Tcp::resolver::results_type;
 
 constexpr std::chrono::seconds CONNECT_TIME_OUT{10};
 // How long a closing connection waits for its last messages to leave and for the peer's goodbye.
@@ -75,9 +76,11 @@ class Connection final : public WebSocket {
     address = *parsed;
     if (address.port.empty()) address.port = "80";
     SetDeadline(CONNECT_TIME_OUT);
-    resolver.async_resolve(address.host, address.port, Then([this](const Tcp::resolver::results_type& endpoints) {
-                             stream.next_layer().async_connect(endpoints, Then([this](auto&...) { Handshake(); }));
-                           }));
+    resolver.async_resolve(address.host, address.port, Then([this](const Endpoints& found) { Connect(found); }));
+  }
+
+  void Connect(const Endpoints& endpoints) {
+    stream.next_layer().async_connect(endpoints, Then([this](auto&...) { Handshake(); }));
   }
 
   void Handshake() {
@@ -90,21 +93,25 @@ class Connection final : public WebSocket {
     });
     const bool isIpv6 = address.host.find(':') != std::string::npos;
     const std::string host = isIpv6 ? "[" + address.host + "]" : address.host;
-    stream.async_handshake(host + ":" + address.port, address.path, Then([this] {
-                             state = State::Open;
-                             deadline.expires_at(asio::steady_timer::time_point::max());
-                             Raise(handlers.connected, *this);
-                             ReadNext();
-                           }));
+    stream.async_handshake(host + ":" + address.port, address.path, Then([this] { Open(); }));
+  }
+
+  void Open() {
+    state = State::Open;
+    deadline.expires_at(asio::steady_timer::time_point::max());
+    Raise(handlers.connected, *this);
+    ReadNext();
   }
 
   void ReadNext() {
-    stream.async_read(inbox, Then([this](size_t size) {
-                        const auto* first = static_cast<const uint8_t*>(inbox.data().data());
-                        if (stream.got_binary()) Raise(handlers.message, Bytes(first, first + size));
-                        inbox.consume(size);
-                        ReadNext();
-                      }));
+    stream.async_read(inbox, Then([this](size_t size) { Deliver(size); }));
+  }
+
+  void Deliver(size_t size) {
+    const auto* first = static_cast<const uint8_t*>(inbox.data().data());
+    if (stream.got_binary()) Raise(handlers.message, Bytes(first, first + size));
+    inbox.consume(size);
+    ReadNext();
   }
 
   void WriteNext() {

@@ -25,8 +25,7 @@ class WebSocket {
 
   // Messages go out in the order given. One sent while the connection is not open is dropped.
   virtual void Send(Bytes message) = 0;
-  // Lets the messages already sent go out, then says goodbye. No handler starts after this call, but one may be
-  // running.
+  // Lets what was sent go out, then says goodbye. No handler starts after this call, but one may be running.
   virtual void Close() = 0;
 };
 

@@ -12,8 +12,7 @@ using Loaded = std::conditional_t<std::is_same_v<T, Template>, Template, std::sh
 
 // Gives `finishLoad` the resource at the path, or an empty value when nothing lies there:
 //
-//   StartRoutine(ResourceLoader::LoadResourceAsync<Template>("Particles/Rerays", [this](const Template& effect) { ...
-//   }));
+//   StartRoutine(ResourceLoader::LoadResourceAsync<Template>(path, [this](const Template& effect) { Play(effect); }));
 //
 // Every resource is small enough to load within a frame, so it arrives inside the starting call, with no progress to
 // report on the way.
