@@ -4,6 +4,7 @@
 
 #include "engine/base/guard.h"
 #include "engine/base/lists.h"
+#include "engine/physics/rigid_body.h"
 
 namespace qb {
 namespace {
@@ -152,6 +153,8 @@ void Animator::Fade(float seconds) {
   MarkPoseStale();
 }
 
-void Animator::MoveRootBody(Vec3 localOffset) { GetNode().SetPosition(GetNode().PointToWorld(localOffset)); }
+void Animator::MoveRootBody(Vec3 localOffset) {
+  if (!rootBody->IsKinematic()) rootBody->MoveBy(rootBody->GetNode().Rotation() * localOffset);
+}
 
 }  // namespace qb

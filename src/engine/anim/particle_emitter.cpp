@@ -56,6 +56,12 @@ bool ParticleEmitter::IsAlive() const {
   });
 }
 
+void ParticleEmitter::SetStartColor(Color color) {
+  for (const auto& emitter : GetNode().GetAllInChildren<ParticleEmitter>()) {
+    if (emitter == this || emitter->style->isTintable) emitter->startColor = color;
+  }
+}
+
 void ParticleEmitter::SetSimulationSpeed(float value) {
   const double before = Clock();
   simulationSpeed = std::max(value, 0.0f);

@@ -25,7 +25,7 @@ class ParticleEmitter : public Painter {
   bool IsPlaying() const;  // this emitter was played, and is neither stopped nor over
   bool IsAlive() const;
 
-  void SetStartColor(Color color) { startColor = color; }  // in place of the style's colours
+  void SetStartColor(Color color);  // in place of the style's colours, here and in the tintable emitters below
   std::optional<Color> StartColor() const { return startColor; }
   void SetSimulationSpeed(float value);
   const ParticleStyle& Style() const { return *style; }

@@ -30,6 +30,9 @@ constexpr int TRANSPARENT_QUEUE = 3000;  // Whatever blends is drawn no earlier 
 
 // How a mesh looks. Renderers share a material until one of them asks for its own copy (`MeshRenderer::OwnMaterial`).
 struct Material {
+  // For `Resources::Load`: the file models/<path>.json, which holds what a model has under "material".
+  static std::shared_ptr<Material> Load(const std::string& path);
+
   // The properties by the names given beside the fields. An unknown name throws.
   void SetColor(std::string_view property, const Color& value);
   Color GetColor(std::string_view property) const;

@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "support/world_test.h"
 
 namespace qb {
@@ -106,6 +108,29 @@ TEST_F(Animators, LeaveTheirPoseBehindWhenDisabledEvenIfNobodyLooked) {
   EXPECT_EQ(node.LocalPosition().y, 0);
   animator.SetEnabled(false);
   EXPECT_EQ(node.LocalPosition().y, -1);
+}
+
+TEST_F(Animators, CarryADynamicBodyItsWholeWayAtEitherFrameRateUnlessAWallStopsIt) {
+  machine->Add("Lunge", Clip().Travel({{0, Vec3(0)}, {1, FORWARD}})).TravelFrom("distance").AtEnd("Rest");
+  machine->Add("Rest");
+  Node::Create("Ground").Add<BoxCollider>(Vec3(100, 2, 100)).SetCenter({0, -1, 0});
+  Node::Create("Wall").Add<BoxCollider>(Vec3(1, 10, 4)).SetCenter({6.5f, 5, 20});
+
+  struct Case {
+    float lane;
+    int framesPerSecond;
+    float reach;
+  };
+  for (const auto& [lane, framesPerSecond, reach] : {Case{0, 60, 12}, {10, 30, 12}, {20, 60, 5}}) {
+    Node& runner = Node::Create("Runner");
+    runner.SetPose({0, 0, lane}, Euler(0, 90, 0));
+    runner.Add<SphereCollider>(1).SetCenter(UP);
+    auto& animator = runner.Add<Animator>(machine);
+    animator.rootBody = runner.Add<RigidBody>().KeepUpright().SetKinematic(false);
+    animator.SetInt("distance", 12);
+    for (int frame = 0; frame < 2 * framesPerSecond; ++frame) world.RunFrame(1.0f / framesPerSecond);
+    EXPECT_LT(Distance(runner.Position(), Vec3(reach, 0, lane)), 0.1f) << "in lane " << lane;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/base/json.h"
-#include "engine/world/world.h"
+#include "engine/world/resources.h"
 
 namespace qb {
 namespace {
@@ -17,6 +17,7 @@ struct SharedMaterials : System {
 
 Material ReadMaterial(const Json& json) {
   Material material;
+  material.color = json.value("color", material.color);
   material.outlineWidth = json.value("outline", DEFAULT_OUTLINE_WIDTH);
   material.gloss = json.value("gloss", material.gloss);
   material.rim = json.value("rim", material.rim);
@@ -27,6 +28,13 @@ Material ReadMaterial(const Json& json) {
 }
 
 }  // namespace
+
+std::shared_ptr<Material> Material::Load(const std::string& path) {
+  std::shared_ptr<Material> material;
+  Assets::ReadJson("models/" + path + ".json",
+                   [&](const Json& json) { material = std::make_shared<Material>(ReadMaterial(json)); });
+  return material;
+}
 
 std::shared_ptr<Material> ModelMaterial(const Json& document) {
   const Json description = document.value("material", Json::object());
