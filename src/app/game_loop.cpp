@@ -7,7 +7,6 @@
 
 #include "app/frame_pacer.h"
 #include "engine/audio/mixer.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -47,9 +46,6 @@ void OpenProfile(const std::filesystem::path& chosenFolder) {
   platform.device = Device::Detect("quellbrook");
   if (!chosenFolder.empty()) platform.device.dataFolder = chosenFolder;
   platform.preferences.Open(platform.device.dataFolder);
-  if (const auto& damaged = platform.preferences.SetAsideFile(); !damaged.empty()) {
-    Log::Error("The profile could not be read, so a new one was started. The old file is kept as {}", damaged.string());
-  }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "scenes/boot.h"
 
+#include "engine/base/log.h"
+#include "engine/platform/platform.h"
 #include "engine/world/resources.h"
 #include "engine/world/scenes.h"
 #include "game/core/audio_manager.h"
+#include "game/core/common_panel_manager.h"
 #include "game/core/general_data_manager.h"
 #include "game/core/layers.h"
 #include "game/core/ranking_loader.h"
@@ -31,12 +34,22 @@ void CreateServices() {
   Node::Instantiate(BuildCommonPanel);
 }
 
+Routine TellOfDamagedProfile(std::filesystem::path file) {
+  Log::Error("The profile could not be read, so a new one was started. The old file is kept as {}", file.string());
+  co_await NextFrame();  // The language is known once the services have started.
+  const std::string message = GeneralDataManager::Instance()->GetDefineTextData("PROFILE_SET_ASIDE");
+  CommonPanelManager::Instance()->OpenCommonPopUp(message, [](bool) {}, {}, true);
+}
+
 }  // namespace
 
 void Boot() {
   InstallLayerMatrix();
   RegisterTemplates();
   CreateServices();
+  if (const std::filesystem::path& file = Prefs().SetAsideFile(); !file.empty()) {
+    CommonPanelManager::Instance()->StartTask(TellOfDamagedProfile(file));
+  }
 }
 
 }  // namespace qb

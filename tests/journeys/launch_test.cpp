@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/flags.h"
 #include "app/frame_pacer.h"
+#include "engine/platform/platform.h"
+#include "support/game_driver.h"
+#include "support/temp_folder.h"
 
 namespace qb {
 namespace {
@@ -61,6 +65,14 @@ TEST_F(Flags, ABadOneGivesOneLineThatNamesIt) {
     EXPECT_THAT(errors.str(), HasSubstr(arguments.front()));
     EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1);
   }
+}
+
+TEST(Launching, ADamagedProfileIsMentionedToThePlayer) {
+  const TempFolder folder;
+  std::ofstream(folder.path / "preferences.db") << std::string(4096, 'x');
+  GameDriver game({.prepare = [&] { Prefs().Open(folder.path); }});
+  game.RunFrames(2);
+  EXPECT_TRUE(game.ShowsText("could not be read"));
 }
 
 TEST(FramePacing, KeepsAnEvenBeatAndDoesNotRaceAfterAStall) {

@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-#include <mutex>
-
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/platform/platform.h"
@@ -33,10 +29,8 @@ template <class... Args>
   throw std::runtime_error(fmt::format(pattern, std::forward<Args>(args)...));
 }
 
-std::filesystem::path MakeTemporaryFolder() {
-  std::string path = std::filesystem::temp_directory_path() / "quellbrook-XXXXXX";
-  if (!mkdtemp(path.data())) Refuse("cannot make a folder like {}", path);
-  return path;
+bool AnyContains(const std::vector<std::string>& lines, std::string_view part) {
+  return std::ranges::any_of(lines, [&](const std::string& line) { return text::Contains(line, part); });
 }
 
 bool IsOnShow(const ui::Box& widget) {
@@ -72,37 +66,8 @@ Attempt TryToReach(const ui::Box& widget) {
 
 }  // namespace
 
-// Keeps the log, and lets only warnings and errors through to the test's output.
-class GameDriver::LogWatch {
- public:
-  LogWatch() {
-    Log::Redirect([this](Log::Level level, std::string_view line) {
-      if (level != Log::Level::Info) fmt::print(stderr, "log: {}\n", line);
-      const std::scoped_lock lock(mutex);
-      lines.emplace_back(line);
-      const auto isIn = [&](std::string_view marker) { return text::Contains(line, marker); };
-      if (std::ranges::any_of(MISSING_TEXT_LINES, isIn)) missingTexts.emplace_back(line);
-    });
-  }
-  ~LogWatch() { Log::Redirect({}); }
-
-  bool Has(std::string_view part) {
-    const std::scoped_lock lock(mutex);
-    return std::ranges::any_of(lines, [&](const std::string& line) { return text::Contains(line, part); });
-  }
-
-  std::vector<std::string> TakeMissingTexts() {
-    const std::scoped_lock lock(mutex);
-    return std::exchange(missingTexts, {});
-  }
-
- private:
-  std::mutex mutex;
-  std::vector<std::string> lines, missingTexts;
-};
-
-GameDriver::GameDriver(Options chosen) : options(std::move(chosen)), log(std::make_unique<LogWatch>()) {
-  options.device.dataFolder = MakeTemporaryFolder();
+GameDriver::GameDriver(Options chosen) : options(std::move(chosen)) {
+  options.device.dataFolder = folder.path;
   WallClock::Fix(options.date);
   Launch();
 }
@@ -112,8 +77,8 @@ GameDriver::~GameDriver() {
   for (const std::string& line : TakeMissingTexts()) ADD_FAILURE() << "Missing text: " << line;
   WallClock::Release();
   Settings::Current() = {};
-  std::error_code ignored;
-  std::filesystem::remove_all(DataFolder(), ignored);
+  if (!testing::Test::HasFailure() && std::uncaught_exceptions() == 0) return;
+  for (const std::string& line : log.Lines()) fmt::print(stderr, "log: {}\n", line);
 }
 
 void GameDriver::Launch() {
@@ -257,18 +222,23 @@ std::vector<std::string> GameDriver::ShownTexts() const {
   return texts;
 }
 
-bool GameDriver::ShowsText(std::string_view part) const {
-  return std::ranges::any_of(ShownTexts(), [&](const std::string& shown) { return text::Contains(shown, part); });
-}
+bool GameDriver::ShowsText(std::string_view part) const { return AnyContains(ShownTexts(), part); }
 
 Bitmap GameDriver::Screenshot(std::string_view name) {
   ui::Settle();
   return SaveScreenshot(name);
 }
 
-std::vector<std::string> GameDriver::TakeMissingTexts() { return log->TakeMissingTexts(); }
+std::vector<std::string> GameDriver::TakeMissingTexts() {
+  std::vector<std::string> lines = log.Lines();
+  lines.erase(lines.begin(), lines.begin() + std::exchange(linesTaken, std::ssize(lines)));
+  std::erase_if(lines, [](const std::string& line) {
+    return std::ranges::none_of(MISSING_TEXT_LINES, [&](std::string_view sign) { return text::Contains(line, sign); });
+  });
+  return lines;
+}
 
-bool GameDriver::HasLogged(std::string_view part) const { return log->Has(part); }
+bool GameDriver::HasLogged(std::string_view part) const { return AnyContains(log.Lines(), part); }
 
 Vec2 GameDriver::Reach(ui::Box& widget) {
   const Attempt attempt = TryToReach(widget);

@@ -15,12 +15,15 @@
 #include "engine/ui/box.h"
 #include "engine/world/input.h"
 #include "game/core/settings.h"
+#include "support/log_watch.h"
+#include "support/temp_folder.h"
 #include "support/world_test.h"
 
 namespace qb {
 
 // Plays the real game as a player would, but with no screen, on a virtual clock, with a fixed seed and a throw-away
-// profile. The test fails for any caught failure or missing text that it does not take.
+// profile. The test fails for any caught failure or missing text that it does not take; a test that fails
+// prints the game's log.
 //
 //   GameDriver game;
 //   game.Open("OutGame");
@@ -93,15 +96,15 @@ class GameDriver {
   const std::filesystem::path& DataFolder() const { return options.device.dataFolder; }
 
  private:
-  class LogWatch;
-
   void Launch();
   // A point of the widget that a finger can touch.
   static Vec2 Reach(ui::Box& widget);
 
   Options options;
   FailureWatch failures;
-  std::unique_ptr<LogWatch> log;
+  TempFolder folder;
+  LogWatch log;
+  std::ptrdiff_t linesTaken = 0;
   std::unique_ptr<World> world;
   std::map<int, Vec2> fingers;
 };

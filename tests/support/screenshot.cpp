@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <memory>
+#include <utility>
 
 #include "engine/platform/window.h"
 #include "engine/world/screen.h"
@@ -11,26 +11,19 @@
 namespace qb {
 namespace {
 
-// An off-screen window and its renderer, which last as long as the world.
-class Studio : public System {
- public:
-  Renderer& RendererFor(Vec2 size) {
-    if (!window || window->PixelSize() != size) {
-      renderer.reset();
-      window.reset();
-      window = std::make_unique<Window>(
-          Window::Options{.width = RoundToInt(size.x), .height = RoundToInt(size.y), .isOffscreen = true});
-      renderer = std::make_unique<Renderer>();
-    }
-    return *renderer;
+// The window lasts as long as the process, and is never closed: unloading the graphics driver strands its memory,
+// which the leak checker would hold against us. For the same reason a new window opens before the old one closes.
+Renderer& CurrentRenderer() {
+  static Window* window = nullptr;
+  static Renderer* renderer = nullptr;
+  if (!window || window->PixelSize() != Screen::Size()) {
+    delete std::exchange(renderer, nullptr);
+    const glm::ivec2 size(Screen::Size());
+    delete std::exchange(window, new Window({.width = size.x, .height = size.y, .isOffscreen = true}));
+    renderer = new Renderer();
   }
-
- private:
-  std::unique_ptr<Window> window;
-  std::unique_ptr<Renderer> renderer;
-};
-
-Renderer& CurrentRenderer() { return World::Get<Studio>().RendererFor(Screen::Size()); }
+  return *renderer;
+}
 
 }  // namespace
 

@@ -8,7 +8,7 @@ struct SDL_Window;
 
 namespace qb {
 
-// The game's window and its OpenGL ES 3 context, which is current for as long as the window lives. One at a time.
+// The game's window and its OpenGL ES 3 context, which becomes the current one.
 class Window {
  public:
   static constexpr int SMALLEST_WIDTH = 320;

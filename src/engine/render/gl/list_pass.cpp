@@ -11,19 +11,23 @@ using Op = DrawList::Op;
 
 float Area(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)); }
 
-// Pixels for each unit of the entry's texture. The first triangle decides: in a nine-slice image that is a corner,
-// which is not stretched.
+bool IsTextureCorner(const DrawVertex& vertex) { return glm::fract(vertex.uv) == Vec2(0); }
+
+// Pixels for each unit of the entry's texture, where it is shown largest. The triangles at the texture's corners decide,
+// since the rest of a nine-slice image is stretched on purpose.
 float ShownScale(const DrawList& list, const DrawList::Entry& entry, const std::function<Vec2(Vec3)>& toPixels) {
   const Vec2 size = entry.texture->Size();
+  float scale = 0;
   for (uint32_t i = entry.firstIndex; i < entry.firstIndex + entry.indexCount; i += 3) {
     const DrawVertex& a = list.Vertices()[list.Indices()[i]];
     const DrawVertex& b = list.Vertices()[list.Indices()[i + 1]];
     const DrawVertex& c = list.Vertices()[list.Indices()[i + 2]];
+    if (scale > 0 && !IsTextureCorner(a) && !IsTextureCorner(b) && !IsTextureCorner(c)) continue;
     const float source = Area(a.uv * size, b.uv * size, c.uv * size);
     const float shown = Area(toPixels(a.position), toPixels(b.position), toPixels(c.position));
-    if (source > 0 && shown > 0) return std::sqrt(shown / source);
+    if (source > 0) scale = std::max(scale, std::sqrt(shown / source));
   }
-  return 0;
+  return scale;
 }
 
 }  // namespace
@@ -108,7 +112,8 @@ void ListPass::Prepare(const DrawList& list, float opacity, const std::function<
     }
     Region region;
     if (entry.texture) {
-      region = toPixels ? device.textures.Scaled(entry.texture, ShownScale(list, entry, toPixels))
+      const bool isScalable = toPixels && entry.texture->GetKind() == Texture::Kind::Svg && !entry.texture->repeats;
+      region = isScalable ? device.textures.Scaled(entry.texture, ShownScale(list, entry, toPixels))
                         : device.textures.Whole(entry.texture);
     }
     for (DrawVertex& vertex : std::span(vertices).subspan(entry.firstVertex, entry.vertexCount)) {

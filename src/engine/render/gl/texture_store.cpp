@@ -68,8 +68,6 @@ Region TextureStore::Whole(const std::shared_ptr<Texture>& texture) {
 }
 
 Region TextureStore::Scaled(const std::shared_ptr<Texture>& texture, float scale) {
-  if (texture->GetKind() != Texture::Kind::Svg || texture->repeats) return Whole(texture);
-
   const float longer = LongerSide(*texture);
   const float wanted = std::log2(std::clamp(scale, 1 / longer, LARGEST_SVG / longer));
   const int step = static_cast<int>(std::ceil(wanted * STEPS_PER_DOUBLING - TOLERATED_STRETCH));

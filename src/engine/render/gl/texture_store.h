@@ -23,7 +23,7 @@ class TextureStore {
  public:
   // A texture object of its own, for meshes and for anything seen in perspective.
   Region Whole(const std::shared_ptr<Texture>& texture);
-  // For the flat interface, which shows it at `scale` pixels to the unit. SVG is rasterised at about that scale, and
+  // For SVG in the flat interface, which shows it at `scale` pixels to the unit. It is rasterised at about that scale, and
   // small pictures share pages so that they can be drawn together.
   Region Scaled(const std::shared_ptr<Texture>& texture, float scale);
   // What draws into a `Texture::Target`.
