@@ -8,6 +8,9 @@
 #include "engine/platform/window.h"
 #include "engine/world/screen.h"
 
+// The leak checker asks for this. Mesa's driver keeps a little memory that it has no pointer to.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\n"; }
+
 namespace qb {
 namespace {
 

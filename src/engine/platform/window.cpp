@@ -47,7 +47,7 @@ bool IsDrawnInSoftware() {
 Window::Window(const Options& options) {
   StartVideo(options.isOffscreen);
   // Multisampling is nearly free on a graphics card. In software it is dear, and cannot be dropped when time is short.
-  const bool isSmooth = Open(options, SMOOTH_EDGE_SAMPLES) && !IsDrawnInSoftware();
+  const bool isSmooth = !options.isOffscreen && Open(options, SMOOTH_EDGE_SAMPLES) && !IsDrawnInSoftware();
   if (!isSmooth && !Open(options, 0)) {
     const std::string reason = SDL_GetError();
     Close();
