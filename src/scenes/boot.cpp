@@ -38,7 +38,8 @@ Routine TellOfDamagedProfile(std::filesystem::path file) {
   Log::Error("The profile could not be read, so a new one was started. The old file is kept as {}", file.string());
   co_await NextFrame();  // The language is known once the services have started.
   const std::string message = GeneralDataManager::Instance()->GetDefineTextData("PROFILE_SET_ASIDE");
-  CommonPanelManager::Instance()->OpenCommonPopUp(message, [](bool) {}, {}, true);
+  CommonPanelManager::Instance()->OpenCommonPopUp(
+      message, [](bool) {}, {}, true);
 }
 
 }  // namespace

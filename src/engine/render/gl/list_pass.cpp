@@ -13,8 +13,8 @@ float Area(Vec2 a, Vec2 b, Vec2 c) { return std::abs((b.x - a.x) * (c.y - a.y) -
 
 bool IsTextureCorner(const DrawVertex& vertex) { return glm::fract(vertex.uv) == Vec2(0); }
 
-// Pixels for each unit of the entry's texture, where it is shown largest. The triangles at the texture's corners decide,
-// since the rest of a nine-slice image is stretched on purpose.
+// Pixels for each unit of the entry's texture, where it is shown largest. The triangles at the texture's corners
+// decide, since the rest of a nine-slice image is stretched on purpose.
 float ShownScale(const DrawList& list, const DrawList::Entry& entry, const std::function<Vec2(Vec3)>& toPixels) {
   const Vec2 size = entry.texture->Size();
   float scale = 0;
@@ -114,7 +114,7 @@ void ListPass::Prepare(const DrawList& list, float opacity, const std::function<
     if (entry.texture) {
       const bool isScalable = toPixels && entry.texture->GetKind() == Texture::Kind::Svg && !entry.texture->repeats;
       region = isScalable ? device.textures.Scaled(entry.texture, ShownScale(list, entry, toPixels))
-                        : device.textures.Whole(entry.texture);
+                          : device.textures.Whole(entry.texture);
     }
     for (DrawVertex& vertex : std::span(vertices).subspan(entry.firstVertex, entry.vertexCount)) {
       vertex.uv = region.origin + vertex.uv * region.span;

@@ -23,8 +23,8 @@ class TextureStore {
  public:
   // A texture object of its own, for meshes and for anything seen in perspective.
   Region Whole(const std::shared_ptr<Texture>& texture);
-  // For SVG in the flat interface, which shows it at `scale` pixels to the unit. It is rasterised at about that scale, and
-  // small pictures share pages so that they can be drawn together.
+  // For SVG in the flat interface, which shows it at `scale` pixels to the unit. It is rasterised at about that scale,
+  // and small pictures share pages so that they can be drawn together.
   Region Scaled(const std::shared_ptr<Texture>& texture, float scale);
   // What draws into a `Texture::Target`.
   GLuint FramebufferOf(const std::shared_ptr<Texture>& target);
