@@ -98,10 +98,11 @@ TEST_F(Effects, AreDrawnOnContactSheets) {
       if (folder == "Particles/Unit") AddFacing(Cell(sheet, i), "Moxtar/moxtar_001");
       ParticleEmitter& effect = AddEffect(Cell(sheet, i), paths[i]);
       if (folder == "Particles/Interface") effect.GetNode().SetLocalScale(0.02f);
+      if (IsAnyOf(effect.GetNode().Name(), "HomeRun", "SparkleYellow")) effect.GetNode().SetLocalScale(0.3f);
       effect.Play();
     }
-    for (const char* moment : {"early", "late"}) {
-      RunSeconds(moment[0] == 'e' ? 0.17f : 0.35f);
+    for (const auto& [moment, wait] : {std::pair{"early", 0.17f}, {"late", 0.35f}}) {
+      RunSeconds(wait);
       SaveScreenshot(fmt::format("effects_{}_{}", std::filesystem::path(folder).filename().string(), moment));
       EXPECT_GT(ScreenshotStatistics().triangles, 2 * Count(paths)) << folder;
     }

@@ -48,6 +48,32 @@ TEST_F(Particles, ALoopRunsAtItsSpeedUntilStoppedAndIsClearedByHiding) {
   EXPECT_FALSE(stream.IsAlive());
 }
 
+TEST_F(Particles, StoppedAsSoonAsTheyArePlayedAreNeverSeen) {
+  auto& circle = Emitter(node, R"({"loop": true, "burst": 1})");
+  circle.Play();
+  circle.Stop();
+  EXPECT_TRUE(circle.Particles().empty());
+}
+
+TEST_F(Particles, OfADustTrailStayBehindAndComeOnlyOnTheMove) {
+  auto& dust = Emitter(node, R"({"loop": true, "rate": 10, "size": 0.01, "trail": true, "onlyMoving": true})");
+  dust.Play();
+  DrawList picture;
+  const auto walk = [&](float unitsPerSecond, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      node.SetPosition(node.Position() + RIGHT * (unitsPerSecond * Time::STEP));
+      RunFrames();
+      picture.Clear();
+      dust.Paint(picture, View());
+    }
+  };
+  walk(6, 93);
+  ASSERT_FALSE(picture.Vertices().empty());
+  EXPECT_NEAR(picture.Vertices().front().position.x, 3.6f, 0.05f);  // born 0.6 s into the walk
+  walk(0, 90);
+  EXPECT_TRUE(picture.Vertices().empty());
+}
+
 TEST_F(Particles, LeaveTheGamesRandomSourceAlone) {
   Random::Seed(7);
   auto& sparks = Emitter(node, R"({"burst": 20, "speed": [1, 9], "color": ["red", "blue"]})");
