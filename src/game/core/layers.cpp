@@ -27,6 +27,7 @@ void InstallLayerMatrix() {
   matrix.Allow(MaskOf({PICK_UP}), BODIES);
   matrix.Allow(MaskOf({ZONE}), BODIES | MOVER);
   matrix.Allow(MaskOf({BROKEN_OBJECT}), HUNTERS | MOVER | MaskOf({BROKEN_OBJECT}));
+  matrix.Allow(MaskOf({BOUNDARY}), HUNTERS | MOVER);
   Physics::SetLayerMatrix(matrix);
 }
 

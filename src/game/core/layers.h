@@ -20,6 +20,7 @@ constexpr int PICK_UP = 12;                        // triggers of items, traps a
 constexpr int ZONE = 13;                           // triggers of swamps, bushes, corners and the hunters' start zone
 constexpr int HIDE_UNIT_MOXTAR = 14;               // a hidden hunter's body, which the survivor's camera leaves out
 constexpr int HIDE_UNIT_HUMAN = 15;                // a hidden survivor's body, which the hunters' cameras leave out
+constexpr int MINIMAP = 16;                        // the icons that only the minimap camera draws
 constexpr int INVISIBLE_UNIT = 17;                 // drawn by no camera
 constexpr int NON_COLLISION =
     Define::NON_COLLISION_OBJECT_LAYER_ID;  // debris that rests on the stage and meets no unit
@@ -28,10 +29,11 @@ constexpr int MY_HUMAN = Define::MY_HUMAN_LAYER_ID;
 constexpr int MY_MOXTAR = Define::MY_MOXTAR_LAYER_ID;
 constexpr int ENEMY_HUMAN = Define::ENEMY_HUMAN_LAYER_ID;
 constexpr int BROKEN_OBJECT = Define::BROKEN_OBJECT_LAYER_ID;  // debris that units push about
+constexpr int BOUNDARY = 28;  // the unseen wall around a stage, which only a flying survivor passes
 
 constexpr LayerMask STAGE_MASK = MaskOf({STAGE});
 // What a line tests when its caller has no narrower choice: everything but the volumes that nobody can see.
-constexpr LayerMask DEFAULT_QUERY_MASK = ~MaskOf({SENSOR, ATTACK, ZONE});
+constexpr LayerMask DEFAULT_QUERY_MASK = ~MaskOf({SENSOR, ATTACK, ZONE, BOUNDARY});
 
 // The number of "HideUnitMoxtar" or "HideUnitHuman"; -1 for any other name.
 int FromName(std::string_view name);
