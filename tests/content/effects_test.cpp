@@ -115,19 +115,24 @@ TEST_F(Effects, PickUpsTrapsAndSkillObjectsAreDrawnOnAContactSheet) {
   struct Exhibit {
     std::string model;
     std::string material{};
+    Color tint{};
   };
   std::vector<Exhibit> exhibits = {{"Items/banana", "Materials/Mat_Gold"}, {"Skills/wall", "Materials/Mat_Crystal"}};
+  for (const Color tint : {colors::RED, colors::BLUE, colors::GREEN, colors::YELLOW, colors::MAGENTA}) {
+    exhibits.push_back({"Items/treasure", "", tint});
+  }
   for (const char* folder : {"Items", "Traps", "Skills"}) {
     for (const std::string& path : PathsIn("models", folder)) exhibits.push_back({path});
   }
 
   Node& sheet = Sheet(Count(exhibits), 4.5f);
   for (int i = 0; i < Count(exhibits); ++i) {
-    const auto& [model, material] = exhibits[i];
+    const auto& [model, material, tint] = exhibits[i];
     Node& cell = Cell(sheet, i);
     AddFacing(cell, model);
     if (model.starts_with("Skills")) cell.SetLocalScale(0.4f);
     if (!material.empty()) cell.GetInChildren<MeshRenderer>()->SetMaterial(Resources::Load<Material>(material));
+    if (tint != colors::WHITE) cell.GetInChildren<MeshRenderer>()->OwnMaterial().color = tint;
     // Dozens of bananas are in view at once.
     const int triangles = Resources::Load<Model>(model)->mesh->TriangleCount();
     EXPECT_LE(triangles, model == "Items/banana" ? 90 : 700) << model;
