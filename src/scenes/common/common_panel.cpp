@@ -28,12 +28,13 @@ void BuildCurrency(ui::Box& display, const std::string& icon, const std::string&
 void BuildCurrencies(ui::Box& screen, CommonPanelManager& common) {
   auto& coins = Area(screen, "Coins", CURRENCY_SIZE).At(Anchor::TopRight, {-SCREEN_MARGIN - 380, -32}).Hidden();
   auto& coin = coins.Attach<CoinManager>();
-  BuildCurrency(coins, "coin", "Interface/CoinGain", {coin.coinText, coin.coinGetParticle, coin.getCoinText});
+  BuildCurrency(coins, "coin", "Particles/Interface/CoinGain", {coin.coinText, coin.coinGetParticle, coin.getCoinText});
   common.coinManager = coin;
 
   auto& stones = Area(screen, "Stones", CURRENCY_SIZE).At(Anchor::TopRight, {-SCREEN_MARGIN, -32}).Hidden();
   auto& stone = stones.Attach<StoneManager>();
-  BuildCurrency(stones, "stone", "Interface/StoneGain", {stone.stoneText, stone.stoneGetParticle, stone.getStoneText});
+  BuildCurrency(stones, "stone", "Particles/Interface/StoneGain",
+                {stone.stoneText, stone.stoneGetParticle, stone.getStoneText});
   common.stoneManager = stone;
 }
 
