@@ -6,8 +6,6 @@
 namespace qb::ui {
 namespace {
 
-// Ems added around every glyph, which makes the face heavier and rounds its corners.
-constexpr float WEIGHT = 0.012f;
 // Glyphs are rasterised a little larger than they are shown, so they stay sharp between pixels.
 constexpr float OVERSAMPLING = 1.4f;
 
@@ -85,7 +83,7 @@ void Label::MakeMarks(float pixelsPerUnit) {
   const auto addLayer = [&](Layer layer, float growth, float drop) {
     for (const PlacedGlyph& placed : block->glyphs) {
       const int pixelSize = RoundToInt(placed.size * pixelsPerUnit * OVERSAMPLING);
-      GlyphAtlas::Glyph glyph = GlyphAtlas::Default().Get(placed.glyph, pixelSize, WEIGHT + growth);
+      GlyphAtlas::Glyph glyph = GlyphAtlas::Default().Get(placed.glyph, pixelSize, placed.weight + growth);
       const Vec2 origin = placed.origin - Vec2(0, drop * placed.size);
       glyph.bounds = {origin + glyph.bounds.min * placed.size, origin + glyph.bounds.max * placed.size};
       if (glyph.page) marks.push_back({std::move(glyph), layer, placed.color});

@@ -30,7 +30,7 @@ ui::Image& Well(ui::Box& parent, std::string name);                             
 ui::Image& Plate(ui::Box& parent, std::string name, Color color = palette::SHADE);  // Flat, with round corners.
 ui::Image& Pill(ui::Box& parent, std::string name, Color color = palette::SHADE);   // Flat, with round ends.
 ui::Image& Disc(ui::Box& parent, std::string name, float diameter, Color color = colors::WHITE);
-ui::Image& Highlight(ui::Box& parent, std::string name, Color color = palette::BANANA);  // A line around its parent.
+ui::Image& Highlight(ui::Box& parent, std::string name, Color color = palette::ORANGE);  // A line around its parent.
 ui::Image& Sunburst(ui::Box& parent, std::string name, float diameter,
                     Color color = palette::BANANA);  // Behind a prize.
 

@@ -15,8 +15,10 @@ namespace {
 // In ems.
 constexpr float LINE_HEIGHT = 1.28f;
 constexpr float BASELINE_BELOW_MIDDLE = 0.37f;  // Centres capitals and kanji alike.
-constexpr float TRACKING = 0.02f;               // Room for the weight that labels add to every glyph.
+constexpr float LETTER_WEIGHT = 0.022f;
+constexpr float IDEOGRAPH_WEIGHT = 0.008f;  // More would close the gaps between the strokes.
 
+constexpr char32_t FIRST_IDEOGRAPH = 0x3100;  // Kana come before it; kanji and Hangul after.
 constexpr float SHRINK_STEP = 0.94f;
 constexpr float TOLERANCE = 0.01f;
 
@@ -25,6 +27,7 @@ struct Piece {
   ShapedGlyph shape;
   TextSpan style;
   size_t codePoints = 0;
+  float weight = 0;
   float width = 0;
   bool isBlank = false;
   bool mayEndLine = false;
@@ -61,8 +64,9 @@ std::vector<Piece> CutIntoPieces(const StyledText& styled) {
     const size_t next = i + 1 < shaped.size() ? shaped[i + 1].source : styled.text.size();
     const char32_t character = styled.text[first];
     const TextSpan& style = styled.styles[first];
-    const float width = character < U' ' ? 0 : (shaped[i].advance + TRACKING) * style.size;
-    pieces.push_back({shaped[i], style, next - first, width, IsBlank(character),
+    const float weight = character < FIRST_IDEOGRAPH ? LETTER_WEIGHT : IDEOGRAPH_WEIGHT;
+    const float width = character < U' ' ? 0 : (shaped[i].advance + weight) * style.size;
+    pieces.push_back({shaped[i], style, next - first, weight, width, IsBlank(character),
                       next > first && breaks[next - 1] == LINEBREAK_ALLOWBREAK, character == U'\n'});
   }
   return pieces;
@@ -127,8 +131,8 @@ TextBlock Place(const std::vector<Line>& lines, float scale, Vec2 room, Vec2 ali
     Vec2 pen((room.x - line.width * scale) * align.x, middle - size * BASELINE_BELOW_MIDDLE);
     for (const Piece& piece : line.pieces) {
       const float em = piece.style.size * scale;
-      const Vec2 origin = pen + (piece.shape.offset + Vec2(TRACKING / 2, 0)) * em;
-      if (!piece.isBlank) block.glyphs.push_back({piece.shape.glyph, origin, em, piece.style.color});
+      const Vec2 origin = pen + (piece.shape.offset + Vec2(piece.weight / 2, 0)) * em;
+      if (!piece.isBlank) block.glyphs.push_back({piece.shape.glyph, origin, em, piece.weight, piece.style.color});
       block.carets.insert(block.carets.end(), piece.codePoints, {pen.x, middle});
       pen.x += piece.width * scale;
     }

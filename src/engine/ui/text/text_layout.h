@@ -22,6 +22,7 @@ struct PlacedGlyph {
   uint32_t glyph = 0;
   Vec2 origin{0, 0};  // On the baseline, from the top left corner of the room.
   float size = 0;
+  float weight = 0;            // Ems to add all round it, which makes the face heavier and rounds its corners.
   std::optional<Color> color;  // Set inside a colour tag.
 };
 
