@@ -1,0 +1,20 @@
+#pragma once
+
+namespace qb {
+
+class Node;
+class UnitController;
+
+// Builds on `root` what every unit has, and wires all the template fields of `unit` but the stamp bubble:
+//
+//   root           rigid body
+//   - Body         `unitBody`, which carries the scale; the caller adds its capsule and its contact relay
+//     - Model      `bodyContainer`
+//     - Attack     `attackCollider`; the caller adds its contact relay
+//     - Effects    `particleContainer`, with the dust trail
+//   - Lunge        `attackAnimator`; the caller adds its sink
+//   - MinimapIcon
+//   - ResultCamera
+void BuildUnitFrame(Node& root, UnitController& unit);
+
+}  // namespace qb
