@@ -12,11 +12,15 @@
 #include "game/profile/player_data_manager.h"
 #include "scenes/common/common_panel.h"
 #include "scenes/unit/effect_templates.h"
+#include "scenes/unit/unit_models.h"
 
 namespace qb {
 namespace {
 
-void RegisterTemplates() { RegisterEffectTemplates(); }
+void RegisterTemplates() {
+  RegisterEffectTemplates();
+  RegisterUnitModels();
+}
 
 template <class Service>
 void CreateService(std::string name) {

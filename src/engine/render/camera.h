@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/render/sky.h"
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
 #include "engine/world/node.h"
@@ -39,6 +41,7 @@ class Camera final : public Component {
   int order = 0;  // Higher is drawn later; of equals, the one enabled last.
   Backdrop backdrop = Backdrop::Sky;
   Color background{0, 0, 0, 0};
+  std::optional<Sky> ownSky;        // Its light and air, in place of the world's.
   std::shared_ptr<Texture> target;  // A `Texture::Target` to draw into, instead of the screen.
 
  private:

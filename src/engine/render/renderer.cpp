@@ -102,7 +102,7 @@ void Renderer::Passes::DrawCamera(const Camera& camera, const Survey& survey) {
   Clear(color | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, Pixel(camera.background).Premultiplied());
 
   const View view = camera.GetView();
-  device.programs.SetScene(view, survey.sky, sunShadow.WorldToMap());
+  device.programs.SetScene(view, camera.ownSky.value_or(survey.sky), sunShadow.WorldToMap());
   gl::MeshPass meshes(device, view, !sunShadow.IsEmpty());
   for (const Survey::Model& model : survey.models) {
     if (camera.Sees(model.renderer->GetNode().Layer())) meshes.Add(model);

@@ -28,7 +28,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& path) {
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
-  return Resources::Load<Sprite>(fmt::format("{}/{}", path, name));
+  const std::string spritePath = fmt::format("{}/{}", path, name);
+  auto sprite = Resources::Load<Sprite>(spritePath);
+  if (auto picture = !sprite && artist ? artist(name) : nullptr) {
+    sprite = Sprite::FromTexture(std::string(name), std::move(picture));
+    Resources::Add(spritePath, sprite);
+  }
+  return sprite;
 }
 
 int SpriteAtlas::SpriteCount() const { return static_cast<int>(Assets::List("sprites/" + path, ".svg").size()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,7 +36,10 @@ class SpriteAtlas {
   // For `Resources::Load`: the folder sprites/<path>.
   static std::shared_ptr<SpriteAtlas> Load(const std::string& path);
 
-  explicit SpriteAtlas(std::string path) : path(std::move(path)) {}
+  // Makes the picture of a name that has no file, or gives nothing.
+  using Artist = std::function<std::shared_ptr<Texture>(std::string_view name)>;
+
+  explicit SpriteAtlas(std::string path, Artist artist = {}) : path(std::move(path)), artist(std::move(artist)) {}
 
   // Empty when the atlas has no sprite of that name.
   std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
@@ -43,6 +47,7 @@ class SpriteAtlas {
 
  private:
   std::string path;
+  Artist artist;
 };
 
 }  // namespace qb

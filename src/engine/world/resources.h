@@ -30,6 +30,12 @@ class Resources : public System {
     return std::static_pointer_cast<T>(entry->second);
   }
 
+  // Offers something made in code under a path, as if it had been loaded.
+  template <class T>
+  static void Add(std::string path, std::shared_ptr<T> resource) {
+    World::Get<Resources>().cache.insert_or_assign({typeid(T), std::move(path)}, std::move(resource));
+  }
+
   static void AddTemplate(std::string path, Template build);
   // `source` is asked for every path that starts with `prefix`. Later sources are asked first.
   static void AddTemplates(std::string prefix, TemplateSource source);
