@@ -10,7 +10,7 @@ namespace qb {
 namespace {
 
 constexpr int SORTING_ORDER = 1000;
-const Vec2 POP_UP_SIZE{1360, 820};
+const Vec2 POP_UP_SIZE{1440, 840};
 const Vec2 CURRENCY_SIZE{330, 80};
 
 struct CurrencyWidgets {
@@ -51,7 +51,10 @@ ui::Stack& MessageWindow(ui::Box& dimmer, std::string name, std::string key, Ref
                          Ref<ui::Label>& message) {
   auto& frame = Window(dimmer, std::move(name), POP_UP_SIZE).Hidden();
   window = frame;
-  message = Paragraph(frame, "Message", std::move(key), styles::STRONG).Fill({100, 84, 100, 250});
+  auto& crest = Picture(frame, "Crest", "Kit/round_button").Sized({190, 190}).Tint(palette::TEAL);
+  Picture(crest.At(Anchor::Top, {0, 84}), "Gloss", "Kit/round_gloss").Fill();
+  Icon(crest, "Icon", "banana", 116).At({0, 8}).With(Wiggle());
+  message = Paragraph(frame, "Message", std::move(key), styles::STRONG).Fill({90, 120, 90, 240});
   return Row(frame, "Buttons", Anchor::Bottom, {0, 72}).Gap(48);
 }
 

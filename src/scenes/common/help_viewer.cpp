@@ -21,7 +21,7 @@ SharedMachine PageMotion() {
 
 void BuildCaption(Node& root) {
   root.SetName("Caption");
-  ui::Box::On<ui::Label>(root).Styled(styles::HEADING).FontSize(68).BestFit(24).Wrapped().Rich();
+  ui::Box::On<ui::Label>(root).Styled(styles::HEADING).FontSize(60).BestFit(24).Wrapped().Rich();
 }
 
 void BuildPage(Node& root) {

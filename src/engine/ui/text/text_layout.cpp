@@ -15,6 +15,7 @@ namespace {
 // In ems.
 constexpr float LINE_HEIGHT = 1.28f;
 constexpr float BASELINE_BELOW_MIDDLE = 0.37f;  // Centres capitals and kanji alike.
+constexpr float WORD_SPACING = 0.07f;           // Added to a space, so that outlines do not join words up.
 constexpr float LETTER_WEIGHT = 0.022f;
 constexpr float IDEOGRAPH_WEIGHT = 0.008f;  // More would close the gaps between the strokes.
 
@@ -65,7 +66,8 @@ std::vector<Piece> CutIntoPieces(const StyledText& styled) {
     const char32_t character = styled.text[first];
     const TextSpan& style = styled.styles[first];
     const float weight = character < FIRST_IDEOGRAPH ? LETTER_WEIGHT : IDEOGRAPH_WEIGHT;
-    const float width = character < U' ' ? 0 : (shaped[i].advance + weight) * style.size;
+    const float tracking = character == U' ' ? WORD_SPACING : weight;
+    const float width = character < U' ' ? 0 : (shaped[i].advance + tracking) * style.size;
     pieces.push_back({shaped[i], style, next - first, weight, width, IsBlank(character),
                       next > first && breaks[next - 1] == LINEBREAK_ALLOWBREAK, character == U'\n'});
   }
