@@ -41,6 +41,7 @@ class Camera final : public Component {
   int order = 0;  // Higher is drawn later; of equals, the one enabled last.
   Backdrop backdrop = Backdrop::Sky;
   Color background{0, 0, 0, 0};
+  float outlineScale = 1;           // Outlines are sized for a whole screen; a picture that is shown small needs more.
   std::optional<Sky> ownSky;        // Its light and air, in place of the world's.
   std::shared_ptr<Texture> target;  // A `Texture::Target` to draw into, instead of the screen.
 

@@ -38,6 +38,7 @@ Camera& AddCamera(Node& booth, float halfSize) {
   camera.orthographicSize = halfSize;
   camera.farClip = 2 * BOOTH_HALF_DEPTH;
   camera.backdrop = Camera::Backdrop::Color;
+  camera.outlineScale = 2;
   camera.ownSky = Sky{.toSun = {-0.4f, 0.6f, -0.7f}};
   return camera;
 }

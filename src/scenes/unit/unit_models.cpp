@@ -17,8 +17,6 @@
 namespace qb {
 namespace {
 
-using ShakeType = UnitCommonController::ShakeAnimationType;
-
 constexpr float HUMAN_UNIT_SCALE = 8;
 
 struct Build {
@@ -110,16 +108,8 @@ UnitCommonController& BuildUnit(Node& root, const std::string& path, const Model
   return view;
 }
 
-template <class Receiver>
-void SendShakesTo(Receiver& receiver) {
-  receiver.GetNode().template Get<Animator>()->OnCue(
-      receiver, "DoShakeCamera", [&receiver](int type) { receiver.DoShakeCamera(ShakeType{type}); });
-}
-
 void BuildHunter(Node& root, const std::string& path, const Model& model) {
   auto& view = BuildUnit(root, path, model, HUNTER);
-  SendShakesTo(view);
-
   const Aura* aura = FindIf(AURAS, [&](const Aura& row) { return row.model == path; });
   if (!aura) return;
   auto& emitter = AddEffect(*view.skinnedMeshRenderer->bones.at(0), aura->effect);
@@ -139,9 +129,7 @@ RigidBody& AddRagdollPart(const MeshRenderer& body, std::string_view boneName, S
 
 void BuildSurvivor(Node& root, const std::string& path, const Model& model) {
   auto& view = BuildUnit(root, path, model, SURVIVOR);
-  auto& receiver = root.Add<HumanAnimationEventReceiver>();
-  receiver.unitCommonController = view;
-  SendShakesTo(receiver);
+  root.Add<HumanAnimationEventReceiver>().unitCommonController = view;
 
   auto& dismount = *root.Get<StairDismount>();
   RigidBody& spine = AddRagdollPart(*view.skinnedMeshRenderer, "spine", dismount);

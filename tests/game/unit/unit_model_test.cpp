@@ -3,6 +3,7 @@
 #include "engine/render/model/model.h"
 #include "engine/world/resources.h"
 #include "game/core/data/game_datas.h"
+#include "game/unit/view/animation_shake.h"
 #include "game/unit/view/moxtar_animation_controller.h"
 #include "game/unit/view/ragdoll.h"
 #include "game/unit/view/unit_common_controller.h"
@@ -121,6 +122,17 @@ TEST_F(UnitModelTest, CopyWearsTheSkinButNotTheInvisibility) {
   EXPECT_EQ(copy.mesh, view.skinnedMeshRenderer->mesh);
   EXPECT_NE(copy.GetNode().Layer(), layer::INVISIBLE_UNIT);
   EXPECT_NEAR(copy.WorldExtent().max.y, 3, 0.3f);
+}
+
+TEST(AnimationShakeTest, FadesToHalfAtTheEdgeOfItsRange) {
+  using enum UnitCommonController::ShakeAnimationType;
+  const auto felt = AnimationShake::Of(FallDown).FeltAt(20);
+  ASSERT_TRUE(felt);
+  EXPECT_NEAR(felt->magnitude, 0.333f, 0.001f);
+  EXPECT_FLOAT_EQ(felt->duration, 0.2f);
+  EXPECT_EQ(felt->speed, 45);
+  EXPECT_FALSE(AnimationShake::Of(FallDown).FeltAt(31));
+  EXPECT_FALSE(AnimationShake::Of(Jump).FeltAt(0));
 }
 
 // Notes the step in which each clip of the attack animator ends.

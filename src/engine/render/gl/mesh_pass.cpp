@@ -4,6 +4,8 @@
 #include <array>
 #include <tuple>
 
+#include "engine/render/camera.h"
+
 namespace qb::gl {
 namespace {
 
@@ -118,7 +120,8 @@ void MeshPass::DrawOutline(const Job& job, const MeshBuffers& buffers) {
   if (buffers.outlinedIndexCount == 0) return;
   const Program& program = UsePosed(Shader::Outline, 0, *job.renderer);
   SetTint(program, job.material->outlineColor, job.opacity);
-  glUniform4f(program.style, job.material->outlineWidth, OUTLINE_FADE_START, OUTLINE_FADE_END, 0);
+  const float scale = view.camera ? view.camera->outlineScale : 1;
+  glUniform4f(program.style, job.material->outlineWidth, OUTLINE_FADE_START, OUTLINE_FADE_END, scale);
   Cull(GL_FRONT);
   device.DrawTriangles(0, buffers.outlinedIndexCount);
 }

@@ -150,7 +150,7 @@ void main() {
   float depth = (worldToClip * vec4(world, 1.0)).w;
   float span = abs(depth) * pictureSpan;
   float width = clamp(style.x * length(pose[1].xyz), THINNEST * span, THICKEST * span);
-  width *= length(smoothNormal) * extras.y / 255.0 * (1.0 - smoothstep(style.y, style.z, depth));
+  width *= style.w * length(smoothNormal) * extras.y / 255.0 * (1.0 - smoothstep(style.y, style.z, depth));
   gl_Position = worldToClip * vec4(world + TurnNormal(pose, smoothNormal) * width, 1.0);
   haze = Haze();
 }

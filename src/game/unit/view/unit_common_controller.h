@@ -34,7 +34,7 @@ class UnitCommonController final : public Component {
 
   enum class ShakeAnimationType { Attack, FallDown, Jump, SpawnObject };
 
-  // Makes it a match unit's model, with a shadow. The seat is copied, so its unit must be filled in already.
+  // Makes it a match unit's model, with a shadow and camera shakes. The seat is copied, so it must know its unit.
   void SetPlayerData(const PlayerData& seat, bool isLocalUnit);
   void SetUpSurvivorSkin(const SurvivorSkinParamater& survivorSkinParamater);
   // A second model like this one under `parent`, for a disguise: the same skin, size and layer.
@@ -76,6 +76,7 @@ class UnitCommonController final : public Component {
   void OnEnable() override;
   void OnStart() override;
 
+  void ListenForShakes();
   Node& Body() const;
   Material& BodyMaterial(int index) const;
   void Wear(std::shared_ptr<const Model> skin);
