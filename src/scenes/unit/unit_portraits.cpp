@@ -14,7 +14,7 @@ namespace qb {
 namespace {
 
 constexpr char ATLAS_PATH[] = "Sprites/MatchingIcons/MatchingIcons";
-constexpr int PORTRAIT_PIXELS = 512;
+constexpr int PORTRAIT_PIXELS = 384;
 constexpr float MARGIN = 1.1f;
 constexpr float CHEER_MOMENT = 0.87f;  // Of the winning clip: on the ground, with one fist in the air.
 

@@ -137,7 +137,8 @@ void main() {
 #endif
 )glsl";
 
-// The back of a slightly swollen mesh. style: the width, and the distances between which the line thins to nothing.
+// The back of a slightly swollen mesh. style: the width, the distances between which the line thins to nothing,
+// and a last factor.
 constexpr std::string_view OUTLINE = R"glsl(
 VARYING float haze;
 

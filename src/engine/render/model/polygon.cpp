@@ -7,6 +7,7 @@ namespace qb {
 namespace {
 
 constexpr float NO_AREA = 1e-7f;
+constexpr float HAIR_WIDTH = 2e-5f;
 
 // Twice the triangle's area; positive when `c` lies to the left of the line from `a` to `b`.
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
@@ -29,6 +30,12 @@ std::array<Vec2, 3> CornerAt(const Polygon& polygon, size_t i) {
 }
 
 bool IsStraight(const std::array<Vec2, 3>& corner) { return std::abs(Turn(corner[0], corner[1], corner[2])) < NO_AREA; }
+
+// Rounding leaves these along the edges that join the parts of a clipped polygon, and they would show as dashes.
+bool IsHairline(const std::array<Vec2, 3>& triangle) {
+  const auto& [a, b, c] = triangle;
+  return Turn(a, b, c) < HAIR_WIDTH * std::max({Distance(a, b), Distance(b, c), Distance(c, a)});
+}
 
 // Whether the corner can be cut off without cutting through the rest.
 bool IsEar(const Polygon& polygon, const std::array<Vec2, 3>& corner) {
@@ -106,7 +113,7 @@ std::vector<std::array<Vec2, 3>> Triangulate(Polygon polygon) {
     if (cut == polygon.size()) {
       cut = findCorner([&](const auto& corner) { return IsEar(polygon, corner); });
       if (cut == polygon.size()) break;
-      triangles.push_back(CornerAt(polygon, cut));
+      if (!IsHairline(CornerAt(polygon, cut))) triangles.push_back(CornerAt(polygon, cut));
     }
     polygon.erase(polygon.begin() + static_cast<ptrdiff_t>(cut));
   }
