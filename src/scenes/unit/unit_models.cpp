@@ -29,21 +29,23 @@ struct Build {
 constexpr Build HUNTER{Define::DEFAULT_MOXTAR_UNIT_SCALE, 2, 0.06f, HunterMachine};
 constexpr Build SURVIVOR{HUMAN_UNIT_SCALE, 0.9f, 0.035f, SurvivorMachine};
 
+enum class Shown { WhenPlayed, Always, EvenInvisible };
+
 // The particles that some hunters trail.
 struct Aura {
   std::string_view model;
   const char* effect;
-  bool playsWhenShown = true;
-  bool showsWhileInvisible = false;
+  Vec3 place;
+  Shown shown;
 };
 
-constexpr Aura AURAS[] = {
-    {.model = "Moxtar/moxtar_109", .effect = "Particles/Attached/Glitter", .showsWhileInvisible = true},
-    {.model = "Moxtar/moxtar_111", .effect = "Particles/Attached/Exhaust"},
-    {.model = "Moxtar/moxtar_203", .effect = "Particles/Attached/Sparks"},
-    {.model = "Moxtar/moxtar_207", .effect = "Particles/Attached/Flames", .playsWhenShown = false},
-    {.model = "Moxtar/moxtar_211", .effect = "Particles/Attached/Confetti"},
-    {.model = "Moxtar/moxtar_213", .effect = "Particles/Attached/Spores"},
+const Aura AURAS[] = {
+    {"Moxtar/moxtar_109", "Particles/Attached/Glitter", {0, 2.6f, 0}, Shown::EvenInvisible},
+    {"Moxtar/moxtar_111", "Particles/Attached/Exhaust", {0, 0.6f, -0.9f}, Shown::Always},
+    {"Moxtar/moxtar_203", "Particles/Attached/Sparks", {0, 2, 0}, Shown::Always},
+    {"Moxtar/moxtar_207", "Particles/Attached/Flames", {0, 4.3f, -0.1f}, Shown::WhenPlayed},
+    {"Moxtar/moxtar_211", "Particles/Attached/Confetti", {0, 4.5f, 0}, Shown::Always},
+    {"Moxtar/moxtar_213", "Particles/Attached/Spores", {0, 3, 0}, Shown::Always},
 };
 
 struct Limb {
@@ -113,9 +115,10 @@ void BuildHunter(Node& root, const std::string& path, const Model& model) {
   const Aura* aura = FindIf(AURAS, [&](const Aura& row) { return row.model == path; });
   if (!aura) return;
   auto& emitter = AddEffect(*view.skinnedMeshRenderer->bones.at(0), aura->effect);
-  emitter.playsWhenShown = aura->playsWhenShown;
+  emitter.GetNode().SetLocalPosition(aura->place);
+  emitter.playsWhenShown = aura->shown != Shown::WhenPlayed;
   view.particles = {emitter};
-  view.isNotHideParticles = aura->showsWhileInvisible;
+  view.isNotHideParticles = aura->shown == Shown::EvenInvisible;
 }
 
 RigidBody& AddRagdollPart(const MeshRenderer& body, std::string_view boneName, StairDismount& dismount) {
