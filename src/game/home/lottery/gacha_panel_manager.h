@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+
+#include "engine/ui/ui_fwd.h"
+#include "engine/world/node.h"
+#include "game/profile/holdings.h"
+
+namespace qb {
+
+class GachaAnimePanelManager;
+class ParticleEmitter;
+
+// The lottery panel. A draw writes its prize into the profile at once, and then makes way for the reveal.
+class GachaPanelManager : public Component {
+ public:
+  enum class GachaType {
+    normal,     // for coins: mostly items, sometimes a hunter
+    ads,        // the special lottery: always a hunter, for stones, and free after every five normal draws
+    humanSkin,  // for stones: a survivor's skin
+  };
+
+  // Both entrances show the same three lotteries. A beginner's first visit also opens the tutorial.
+  void Open(bool isMoxtarGacha);
+  void Close();
+  void OnClickReturnTopButton();
+
+  // --- Drawing. The buttons take the price, or say that it cannot be paid.
+  void OnClickGachaButton();
+  void OnClickAdsGachaButton();
+  void OnClickHumanSkinGachaButton();
+  void Gacha(GachaType gachaType);
+  void OnClickCloseGachaAnimePanel();
+  void CheckBonusCounter();  // shows whether the special lottery is free
+
+  // --- Explanations.
+  void OpenGachaRatePopup();
+  void CloseGachaRatePopup();
+  void OnClickGachaTutorialButton();
+
+  // --- Enough taps on both of two invisible buttons switch the profile's debug mode.
+  void OnClickHidden1Button() { CountHiddenTap(debugCounter1); }
+  void OnClickHidden2Button() { CountHiddenTap(debugCounter2); }
+  void GetAllMoxtar();
+
+  // --- Wired by the scene.
+  Ref<ui::Canvas> canvas;  // also the reveal's
+  Ref<GachaAnimePanelManager> gachaAnimePanelManager;
+  Ref<ui::Label> gachaPriceText;
+  Ref<ui::Label> specialGachaPriceText;
+  Ref<ui::Button> specialGachaButton;  // has a ClipPlayer, which runs while the draw is free
+  Ref<Node> specialGachaLock;
+  Ref<Node> specialGachaOpen;
+  Ref<ui::Label> specialGachaCounter;
+  Ref<ParticleEmitter> unlockSpecialGachaParticle;
+  Ref<Node> ratePopup;
+  std::array<Ref<ui::Label>, 4> normalGachaRateTexts;   // an item, then grades 1 to 3
+  std::array<Ref<ui::Label>, 4> specialGachaRateTexts;  // grades 1 to 4
+
+ private:
+  void OnEnable() override;
+  void OnStart() override;
+
+  void FillPools();
+  bool PayStones(int price);
+  void HideAndDraw(GachaType gachaType);
+  void WinMoxtar(int grade);
+  void WinHumanSkin(int grade);
+  void WinItem();
+  void CountHiddenTap(int& counter);
+
+  // The ids that can be won, by grade.
+  IdList moxtarIdList, rareMoxtarIdList, superRareMoxtarIdList, ultraRareMoxtarIdList;
+  IdList humanSkinIdList, rareHumanSkinIdList, superRareHumanSkinIdList, ultraRareHumanSkinIdList;
+  IdList itemIdList;
+
+  int debugCounter1 = 0;
+  int debugCounter2 = 0;
+};
+
+}  // namespace qb
