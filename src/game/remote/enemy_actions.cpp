@@ -1,0 +1,219 @@
+// Strikes, warps, revivals and lasting buffs: replayed for the room, and reused by the computer players.
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "game/core/layers.h"
+#include "game/match/in_game_manager.h"
+#include "game/match/stage/game_stage_controller.h"
+#include "game/net/room_socket_controller.h"
+#include "game/remote/enemy_cube_controller.h"
+#include "game/unit/effects/particle_set_controller.h"
+#include "game/unit/unit_rules.h"
+
+namespace qb {
+namespace {
+
+using Define::PersistenceBuffType;
+constexpr auto GOD_SHIELD = SurvivorParamater::SurvivorActiveSkillType::godShield;
+
+constexpr float STEPS_PER_SECOND = 60;
+constexpr float BLAST_DELAY = 0.6f;
+constexpr float BLAST_REACH = 13;
+constexpr float BLAST_UPWARD_SHIFT = 0.5f;
+constexpr LayerMask BLAST_LAYERS = MaskOf({layer::MY_HUMAN, layer::ENEMY_HUMAN, layer::BROKEN_OBJECT});
+constexpr float FOLLOWED_REVIVAL_SECONDS = 5.5f;
+
+}  // namespace
+
+// ---- Strikes
+
+void EnemyCubeController::GiveUpHiding() {
+  if (IsCanceledBuff(currentSecretItemBuffType)) EndBuffOrDebuff();
+}
+
+void EnemyCubeController::RemoteAttackMoxtar(int endAttackFrame, Vec3 startAttackPosition, Vec3 startAttackRotate) {
+  GiveUpHiding();
+  GetNode().SetPose(startAttackPosition, Euler(startAttackRotate));
+  SetTransformData(startAttackPosition, startAttackRotate);
+  isStop = true;
+  const float secondsLeft =
+      static_cast<float>(int64_t{endAttackFrame} - roomSocketController->frameCounter) / STEPS_PER_SECOND;
+  if (secondsLeft > 0) StartStrike(1 / secondsLeft);
+}
+
+void EnemyCubeController::AttackMoxtar() {
+  GiveUpHiding();
+  if (Match().isEnemyAICommander) agent->isStopped = true;
+  StartStrike(1);
+}
+
+void EnemyCubeController::StartStrike(float speed) {
+  isStop = isPlayingAction = true;
+  unitCollider->SetTrigger(false);
+  BeginLunge(speed);
+  After(BLAST_DELAY, [this] {
+    PlayAttackWaves();
+    AttackExplosionForce();
+  });
+}
+
+void EnemyCubeController::AttackExplosionForce() {
+  const Vec3 center = particleSetController->GetAttackWavePosition();
+  for (const Ref<Collider>& collider : Physics::OverlapSphere(center, BLAST_REACH, BLAST_LAYERS)) {
+    if (const Ref<RigidBody> body = collider->AttachedBody()) {
+      body->AddExplosionForce(Define::MOXTAR_ATTACK_EXPLOSIVE_POWER, center, Define::MOXTAR_ATTACK_EXPLOSIVE_RADIUS,
+                              BLAST_UPWARD_SHIFT);
+    }
+  }
+}
+
+void EnemyCubeController::RemoteEndAttackMoxtar() {
+  isPlayingAction = false;
+  BeginRecovery();
+  Animate(charaAniParamIsRun, false);
+  if (isAI) rigidbody->SetKinematic(true);
+  if (isMoxtar && !isHide) ShowMinimapIcon(true);
+}
+
+void EnemyCubeController::RemoteEndAttackStunMoxtar() {
+  agent->isStopped = false;
+  if (IsCommandersUnit() && agent->Status() != PathStatus::Invalid) agent->SetDestination(Match().humanUnit.Position());
+  unitCollider->SetTrigger(true);
+  rigidbody->SetKinematic(true);
+  positionData = Position();
+  if (isAI) isStop = false;
+  EndRecovery();
+}
+
+// ---- Skills
+
+void EnemyCubeController::ExecActiveSkillRemote(GrowthType skillType, Vec3 skillTargetPosition, int skillEffectId,
+                                                float jumpPointerScale) {
+  using enum GrowthType;
+  // Both look-ups throw for what does not exist.
+  if (skillType == changeObject) Stage().GetChangeObject(skillEffectId);
+  const UnitController* imitated =
+      skillType == changeObjectEnemyMoxtar ? &*Match().playerDatas.At(std::to_string(skillEffectId)).Unit() : nullptr;
+
+  GiveUpHiding();
+  switch (skillType) {
+    case spawnAICopy:
+    case spawnAttackAICopy:
+    case spawnAICopyBurning: return SpawnAI();
+    case selfInvisible:
+    case selfInvisibleSlow: ActiveSecretItemBuff(ItemBuffType::invisible); return;
+    case randomWarp:
+    case nearWarp:
+    case randomWarpUfo: return RemoteJump(skillTargetPosition, jumpPointerScale, skillType == randomWarpUfo);
+    case changeObject: return ChangeCharacterObject(skillEffectId);
+    case changeObjectEnemyMoxtar: return ChangeEenemyMoxtar(*imitated);
+    default: Log::Error("Invalid active skill type:{}", static_cast<int>(skillType));
+  }
+}
+
+// The copies come in messages of their own.
+void EnemyCubeController::SpawnAI() { particleSetController->PlaySmokeBlue(); }
+
+void EnemyCubeController::RemoteCreateObjStart() { Animate(charaAniParamIsCreateObj, true); }
+
+void EnemyCubeController::RemoteCreateObjEnter() { Animate(charaAniParamIsCreateObj, false); }
+
+// ---- Warps. The model's three clips carry one through: up and away, down again, back on its feet.
+
+void EnemyCubeController::RemoteJump(Vec3 fallPosition, float pointerScale, bool isStunnningJump) {
+  isJumping = true;
+  TakeOff(fallPosition, pointerScale, isStunnningJump);
+  After(JUMP_START_EFFECT_DELAY, [this] { particleSetController->PlayJumpStart(); });
+}
+
+void EnemyCubeController::TakeOff(Vec3 fallPosition, float pointerScale, bool isStunning) {
+  if (isAI) Stop();
+  isInvincible = true;
+  jumpFallPosition = fallPosition;
+  Animate(isStunning ? charaAniParamIsJumpStun : charaAniParamIsJump, true);
+  PlaceJumpPointer(fallPosition, pointerScale);
+}
+
+void EnemyCubeController::MoveToLanding() {
+  SetTransformData(jumpFallPosition, {});
+  GetNode().SetPosition(jumpFallPosition);
+  Animate(charaAniParamIsJumpStun, false);
+}
+
+void EnemyCubeController::RemoteJumpEnd() {
+  if (!isJumping) return;
+  MoveToLanding();
+  Animate(charaAniParamIsJump, false);
+}
+
+void EnemyCubeController::RemoteJumpFallEnd() {
+  if (!isJumping) return;
+  MoveToLanding();
+  LandOnJumpPointer();
+  isJumping = false;
+}
+
+void EnemyCubeController::RemoteJumpFallStanEnd() {
+  if (!HasShield()) isInvincible = false;
+  isJumping = false;
+  isAI ? EndStop() : Animate(charaAniParamIsRun, true);
+  if (IsSlowedByLanding()) ActiveSecretItemBuff(ItemBuffType::longSlow);
+}
+
+// ---- Lasting buffs, and the catch
+
+void EnemyCubeController::Reviving(bool isRemote) {
+  if (!BeginRevival(isRemote)) return;
+  if (IsCommandersUnit()) {
+    agent->speed = 0;
+    After(REVIVAL_SECONDS, [this] {
+      EndRevival();
+      ActiveSecretItemBuff(ItemBuffType::superModeShort);
+    });
+  } else {
+    After(FOLLOWED_REVIVAL_SECONDS, [this] { EndRevival(); });
+  }
+  if (!isRemote) roomSocketController->SendReviving();
+}
+
+void EnemyCubeController::ActivePersistenceBuff(PersistenceBuffType kind) {
+  persistenceBuffTypes.push_back(kind);
+  switch (kind) {
+    case PersistenceBuffType::Normal: return;
+    case PersistenceBuffType::Rerays: return particleSetController->PlayTinkle();
+    case PersistenceBuffType::ScaleUp: return ScaleChange(Define::SCALE_UP_MAX_HUMAN, isMoxtar, false);
+    case PersistenceBuffType::ScaleNormal: return ScaleChange(1, isMoxtar, false);
+    case PersistenceBuffType::Shield:
+      if (isMoxtar) return;
+      particleSetController->PlayParticle(GOD_SHIELD);
+      SetCapsule(SHIELD_CAPSULE);
+      isInvincible = true;
+  }
+}
+
+void EnemyCubeController::EndPersistenceBuff(PersistenceBuffType kind, bool isRemote) {
+  if (const auto held = std::ranges::find(persistenceBuffTypes, kind); held != persistenceBuffTypes.end()) {
+    persistenceBuffTypes.erase(held);
+  }
+  if (kind == PersistenceBuffType::Rerays) particleSetController->StopTinkle();
+  if (kind == PersistenceBuffType::Shield && !isMoxtar) {
+    PlayShieldBreak();
+    SURVIVOR_CAPSULE.ApplyTo(*unitCollider);
+    After(SHIELD_AFTERGLOW_SECONDS, [this] { isInvincible = false; });
+  }
+  if (!isRemote) roomSocketController->SendEndPersistenceBuffType(kind, senderId);
+}
+
+void EnemyCubeController::ActiveRagdoll() {
+  if (isRagdoll) return;
+  if (isSpawnAI) {
+    ActiveSecretItemBuff(ItemBuffType::down);
+    return;
+  }
+  BeginFlight();
+  if (isAI) agent->speed = 0;
+  unitCollider->SetEnabled(false);
+  GoLimp();
+}
+
+}  // namespace qb
