@@ -249,6 +249,7 @@ class InGameManager : public SceneSingleton<InGameManager> {
   void ChangeAllSurvivorHideSilhouette(bool isOn);
 
  protected:
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 

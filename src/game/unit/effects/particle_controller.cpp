@@ -3,7 +3,7 @@
 #include "engine/anim/particle_emitter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/lists.h"
-#include "engine/world/node.h"
+#include "engine/world/resources.h"
 #include "game/profile/player_data_manager.h"
 
 namespace qb {
@@ -63,6 +63,10 @@ Routine ParticleController::WatchForEnd(bool selfDestroy) {
   } else {
     GetNode().SetActive(false);
   }
+}
+
+Ref<ParticleController> SpawnEffect(const std::string& path, Vec3 position, Quat rotation) {
+  return Node::Instantiate(Resources::LoadTemplate(path), position, rotation).Get<ParticleController>();
 }
 
 }  // namespace qb

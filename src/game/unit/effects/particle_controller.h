@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
-#include "engine/world/component.h"
+#include "engine/world/node.h"
 
 namespace qb {
 
@@ -38,5 +38,8 @@ class ParticleController : public Component {
 
   RoutineHandle endWatch;
 };
+
+// Makes the effect at `path` in the active scene, ready to play.
+Ref<ParticleController> SpawnEffect(const std::string& path, Vec3 position, Quat rotation = NO_ROTATION);
 
 }  // namespace qb
