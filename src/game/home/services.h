@@ -1,0 +1,19 @@
+// Short names for the long-lived services, for the home screen's source files.
+#pragma once
+
+#include "game/core/audio_manager.h"
+#include "game/core/common_panel_manager.h"
+#include "game/core/general_data_manager.h"
+#include "game/core/text/localize.h"
+#include "game/profile/player_data_manager.h"
+
+namespace qb::home {
+
+inline PlayerDataManager& Profile() { return *PlayerDataManager::Instance(); }
+inline GeneralDataManager& General() { return *GeneralDataManager::Instance(); }
+inline CommonPanelManager& Common() { return *CommonPanelManager::Instance(); }
+inline AudioManager& Audio() { return *AudioManager::Instance(); }
+
+inline bool IsJapanese() { return CurrentLanguage() == SystemLanguage::Japanese; }
+
+}  // namespace qb::home

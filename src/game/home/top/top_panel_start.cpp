@@ -1,0 +1,134 @@
+// TopPanelManager: what happens when the home scene opens, and each time the panel is shown.
+#include "engine/anim/clip_player.h"
+#include "engine/base/guard.h"
+#include "engine/base/json.h"
+#include "engine/platform/http.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/data/game_datas.h"
+#include "game/core/data/schedule.h"
+#include "game/core/data/title_datas.h"
+#include "game/core/date_time_nict.h"
+#include "game/core/endpoints.h"
+#include "game/home/out_game_manager.h"
+#include "game/home/out_game_ui_manager.h"
+#include "game/home/services.h"
+#include "game/home/top/top_panel_manager.h"
+
+namespace qb {
+namespace {
+
+using namespace home;
+
+// A notice that is still waiting for its answer must not be replaced by the question.
+void AskToQuit() {
+  if (Common().commonPopUpPanel->IsActive()) return;
+  Common().OpenCommonPopUp(Localized("ASL_END_GAME"), [](bool) { World::Current().RequestQuit(); });
+}
+
+void ShowUnseenBanner() {
+  const auto* banner = RunningEvent(GameDatas::TopKanbanScheduleData, &KanbanScheduleParamter::endDate);
+  if (!banner || Profile().IsSawTopEventKanban(banner->fileName)) return;
+  Common().OpenEvent(banner->fileName, {}, [url = banner->eventUrl] { Platform::Get().storefront->OpenLink(url); });
+  Profile().SetSawTopEventKanban(banner->fileName);
+}
+
+}  // namespace
+
+void TopPanelManager::OnCreate() {
+  Guard([&] {
+    General().moxtarLevelDatas = Profile().GetMoxtarLevelAll();
+    General().moxtarGearUnlockDatas = Profile().GetGearUnlockDataAll();
+    General().moxtarGearEquipDatas = Profile().GetEquipGearAll();
+  });
+}
+
+void TopPanelManager::OnEnable() {
+  Guard([&] {
+    Common().OpenCoinPanel();
+    Common().SetBackButtonEvent(AskToQuit);
+    Common().UpdateCoinText();
+    CloseFlaverTextPanel();
+    Audio().SwitchAudioListener(true);
+    candidacySurvivorButtonImage->SetActive(true);
+    DailyBonus();
+  });
+}
+
+void TopPanelManager::OnDisable() {
+  if (AdsIcon) AdsIcon->SetActive(false);
+}
+
+void TopPanelManager::OnStart() {
+  Guard([&] {
+    SetCandidacySurvivorButton();
+    Audio().PlayBGM("TOP");
+    LoadMoxtarList(Profile().GetFavoriteMoxtarOrSelected());
+    Common().UpdateCoinText();
+    Common().UpdateStoneText();
+    ShowName();
+    ShowTitle();
+    DateTimeNict::Now(this, [this](DateTime now) { SetToday(now); });
+    ShowRank();
+    OutGameUIManager::Instance()->SetHoldItems();
+    ClearRoomKind();
+    AbolishedLevelRefund();
+    CheckLastSeason();
+    OutGameManager::Instance()->StartChainPopUpWhenFree();
+    ShowUnseenBanner();
+    ShowSelectMode();
+  });
+}
+
+void TopPanelManager::ShowName() {
+  const std::string name = Profile().GetUserName();
+  if (name.empty()) return OpenInputNamePanel();
+  userName->SetText(name);
+}
+
+// Only Japanese has joint words; elsewhere a blank stands between the two titles.
+void TopPanelManager::ShowTitle() {
+  const int joint = Profile().GetEquipTitle(1);
+  if (!TitleDatas::TitleJointData.Has(joint)) return;
+  const std::string middle = IsJapanese() ? LocalizedTitle(TitleDatas::TitleJointData[joint]) : " ";
+  titleName->SetText(Profile().GetEquipTitleName(0) + middle + Profile().GetEquipTitleName(2));
+}
+
+void TopPanelManager::ShowRank() {
+  if (General().isRankUpRecently) rankIconAnimation->Play();
+}
+
+// Hunters once had levels to buy. A profile that bought none has only the first hunter's entry.
+void TopPanelManager::AbolishedLevelRefund() {
+  IdMap& levels = General().moxtarLevelDatas;
+  if (Profile().isRefundMoxtarLevel || levels.Count() < 2) return;
+  Price refund;
+  for (const auto& [id, level] : levels) {
+    const MoxtarParamater* moxtar = GameDatas::MoxtarDatas.FindById(id);
+    if (!moxtar) continue;
+    for (int step = 0; step < std::min(level, moxtar->levelUpPriceCoin.Count()); ++step) {
+      refund.coins += moxtar->levelUpPriceCoin[step];
+      refund.stones += moxtar->levelUpPriceStone[step];
+    }
+  }
+  Common().PlayGetCoin(refund.coins);
+  Common().PlayGetStone(refund.stones);
+  Profile().SetRefundMoxtarLevel();
+  levels.Clear();
+  OutGameManager::Instance()->PushCainPopUp(Localized("RELEASE_COIN_AND_STONE_ABOLISHED_MOXTAR_LEVEL"));
+}
+
+void TopPanelManager::CheckLastSeason() {
+  const std::string season = Profile().GetBeforeRankingSeason();
+  if (!Profile().IsSendRanking(season)) return;
+  const auto grant = [season](const std::string& reply) {
+    OutGameManager& manager = *OutGameManager::Instance();
+    Guard([&] { manager.CheckWinningRanking(Json::parse(reply, nullptr, false), season); });
+    manager.StartChainPopUpWhenFree();
+  };
+  Http::Get(this, Define::ROOM_MACHING_SERVER_HOST() + "getBeforeRankingAll", grant,
+            [](const std::string& reason) { Log::Error("{}", reason); });
+}
+
+}  // namespace qb

@@ -1,0 +1,175 @@
+// TopPanelManager: the unlock pop-up, and the units that it sells. A price is paid in coins and in stones together.
+#include "engine/base/guard.h"
+#include "engine/base/lists.h"
+#include "engine/ui/button.h"
+#include "game/core/common_panel/currency_displays.h"
+#include "game/core/data/game_datas.h"
+#include "game/home/services.h"
+#include "game/home/top/top_panel_manager.h"
+
+namespace qb {
+namespace {
+
+using namespace home;
+using GameDatas::MoxtarDatas;
+using GameDatas::SurvivorDatas;
+
+constexpr int NEVER_SOLD_MOXTAR_ID = 21;
+constexpr int RANK_FOR_UNSOLD_MOXTARS = 3;
+constexpr int FIRST_BOUGHT_LEVEL = 2;
+
+}  // namespace
+
+void TopPanelManager::OnClickPurchaseButton() {
+  Guard([&] {
+    const int id = GetCurrentUnitId();
+    IsSurvivorMode() ? OfferSurvivor(SurvivorDatas[id]) : OfferMoxtar(MoxtarDatas[id]);
+  });
+}
+
+void TopPanelManager::OfferSurvivor(const SurvivorParamater& survivor) {
+  CloseFlaverTextPanel();
+  if (survivor.isNotBuy) return Refuse("CAN_NOT_DIRECT_PURCHASE_SURVIVOR", survivor.id);
+
+  const auto offerAt = [this, name = survivor.name](Price price) {
+    OpenUnitUnlockPopUp(name, "ASK_RELEASE_SURVIVOR", price);
+  };
+  const int passes = Profile().GetFreeSuervivorPassCount();
+  if (passes < 1) return offerAt({survivor.priceCoin, survivor.priceStone});
+  Ask(Localized("USE_EXCHANGE_SURVIVOR_TICKET_POPUP", passes), [offerAt] { offerAt({0, 0}); });
+}
+
+void TopPanelManager::OfferMoxtar(const MoxtarParamater& moxtar) {
+  if (moxtar.isNotBuy && moxtar.id == NEVER_SOLD_MOXTAR_ID) return CloseFlaverTextPanel();
+  if (moxtar.isNotBuy && Profile().GetBattleRank() < RANK_FOR_UNSOLD_MOXTARS) {
+    return Refuse("CAN_NOT_DIRECT_PURCHASE_MOXTAR_2", moxtar.id);
+  }
+  if (moxtar.id == KING_MOXTAR_ID && !CheckUnlockKingMoxtar()) {
+    return Refuse("CAN_NOT_DIRECT_PURCHASE_KING_MOXTAR", moxtar.id);
+  }
+  OpenUnitUnlockPopUp(moxtar.name, "ASK_RELEASE_MOXTAR", {moxtar.priceCoin, moxtar.priceStone});
+}
+
+// The king comes last: after every hunter and survivor that can be had in the ordinary ways.
+bool TopPanelManager::CheckUnlockKingMoxtar() {
+  const IdList moxtars = Profile().GetHoltAvatarId(), survivors = Profile().GetHoldSurvivorId();
+  const auto isMissingMoxtar = [&](const MoxtarParamater& moxtar) {
+    return !moxtar.isNotBuy && !moxtar.isNotGacha && moxtar.id != KING_MOXTAR_ID && !Contains(moxtars, moxtar.id);
+  };
+  const auto isMissingSurvivor = [&](const SurvivorParamater& survivor) {
+    return !survivor.isNotBuy && !Contains(survivors, survivor.id);
+  };
+  return !Contains(moxtars, KING_MOXTAR_ID) && !MoxtarDatas.Find(isMissingMoxtar) &&
+         !SurvivorDatas.Find(isMissingSurvivor);
+}
+
+void TopPanelManager::Refuse(std::string_view reasonKey, int unitId) {
+  Ask(Localized(reasonKey), [this, unitId] { OpenFlaverTextPanel(unitId); });
+}
+
+void TopPanelManager::OpenUnitUnlockPopUp(const std::string& nameKey, std::string_view questionKey, Price price) {
+  OpenUnlockPopUp(Localized(nameKey) + " " + Localized("UNLOCK_TEXT"), questionKey, price,
+                  [this] { OnClickPurchaseSubmitButton(); });
+}
+
+void TopPanelManager::OpenUnlockPopUp(std::string title, std::string_view questionKey, Price price, Action submit) {
+  CloseFlaverTextPanel();
+  unlockTitle->SetText(std::move(title));
+  unlockDescriptionText->SetText(Localized(questionKey));
+  unlockPriceCoin->SetText(std::to_string(price.coins));
+  unlockPriceStone->SetText(std::to_string(price.stones));
+  unlockSubmitButton->clicked.Clear();
+  unlockSubmitButton->OnClick(std::move(submit));
+  isOpenedGearUnlockPanel = false;
+  ShowPopUp(*unlockPopup);
+}
+
+void TopPanelManager::CloseUnlockPopUp() {
+  ClosePopUpBase();
+  unlockPopup->SetActive(false);
+  OpenFlaverTextPanel(GetCurrentUnitId());
+  if (std::exchange(isOpenedGearUnlockPanel, false)) OnClickGearButton();
+}
+
+// Closes the pop-up, and takes both amounts or neither.
+bool TopPanelManager::Pay(Price price, bool tellsOfShortfall) {
+  ClosePopUpBase();
+  unlockPopup->SetActive(false);
+  Ref<CurrencyDisplay> lacking;
+  if (Profile().GetHoldCoin() < price.coins) {
+    lacking = Common().coinManager;
+  } else if (Profile().GetHoldStone() < price.stones) {
+    lacking = Common().stoneManager;
+  }
+  if (lacking) {
+    if (tellsOfShortfall) lacking->ShowNotEnough();
+    return false;
+  }
+  Profile().DecrementCoin(price.coins);
+  Profile().DecrementStone(price.stones);
+  Common().UpdateCoinText();
+  Common().UpdateStoneText();
+  return true;
+}
+
+void TopPanelManager::OnClickPurchaseSubmitButton() {
+  Guard([&] {
+    const int id = GetCurrentUnitId();
+    if (!IsSurvivorMode()) {
+      if (Pay({MoxtarDatas[id].priceCoin, MoxtarDatas[id].priceStone})) OnPurchaseComplete();
+    } else if (Profile().GetFreeSuervivorPassCount() > 0) {
+      Profile().DecrementFreeSuervivorPassCount();
+      OnPurchaseComplete();
+    } else if (Pay({SurvivorDatas[id].priceCoin, SurvivorDatas[id].priceStone}, /*tellsOfShortfall=*/false)) {
+      OnPurchaseComplete();
+    }
+  });
+}
+
+void TopPanelManager::OnPurchaseComplete() {
+  Log::Error("購入成功");
+  const int id = GetCurrentUnitId();
+  const std::string name = Localized(IsSurvivorMode() ? SurvivorDatas[id].name : MoxtarDatas[id].name);
+  if (IsSurvivorMode()) {
+    Profile().AddSurvivorId(id);
+    RefleshSurvivorList();
+  } else {
+    Profile().AddAvatarId(id);
+    RefleshMoxtarList(id);
+  }
+  ShowPurchaseResult(Localized("SUCCESS_PURCHASE") + "\n" + Localized("SUCCESS_UNLOCK", name));
+  Audio().PlaySE("GACHA_GET_MOXTAR");
+}
+
+void TopPanelManager::OnPurchaseFailed() {
+  Log::Error("購入失敗");
+  ShowPurchaseResult(Localized("FAIL_PURCHASE"));
+}
+
+void TopPanelManager::ShowPurchaseResult(std::string text) {
+  purchasResultPopupText->SetText(std::move(text));
+  ShowPopUp(*purchasResultPopup);
+}
+
+void TopPanelManager::OpenLevelUpPopUp(const MoxtarParamater& moxtarParam, int level) {
+  Guard([&] {
+    const int step = level - FIRST_BOUGHT_LEVEL;
+    OpenUnlockPopUp(Localized("SKILL_UNLOCK"), "ASK_LEVEL_UP",
+                    {moxtarParam.levelUpPriceCoin[step], moxtarParam.levelUpPriceStone[step]},
+                    [this] { OnClickLevelUpSubmitButton(); });
+  });
+}
+
+void TopPanelManager::OnClickLevelUpSubmitButton() {
+  Guard([&] {
+    const int id = GetCurrentUnitId();
+    const int level = At(moxtarList, id).level + 1, step = level - FIRST_BOUGHT_LEVEL;
+    if (!Pay({MoxtarDatas[id].levelUpPriceCoin[step], MoxtarDatas[id].levelUpPriceStone[step]})) return;
+    Profile().IncrementMoxtarLevel(id, level);
+    moxtarList[id].level = General().moxtarLevelDatas[id] = level;
+    Audio().PlaySE("GACHA_GET_MOXTAR");
+    Ask(Localized("MOXTAR_LEVEL_UP"), [this, id] { OpenFlaverTextPanel(id); });
+  });
+}
+
+}  // namespace qb
