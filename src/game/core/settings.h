@@ -34,6 +34,9 @@ struct Settings {
   std::string adsUnitId;
   std::string adsInterstitialUnitId;
 
+  // Gives the settings panel its cheats, and the switch to the development server.
+  bool hasDeveloperTools = false;
+
   // The 32 bytes that encrypt the profile. A profile can only be read with the key that wrote it.
   std::string profileKey = "quellbrook-development-key-00001";
 };

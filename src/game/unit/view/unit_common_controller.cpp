@@ -130,6 +130,10 @@ Node& UnitCommonController::Body() const { return skinnedMeshRenderer->GetNode()
 
 Material& UnitCommonController::BodyMaterial(int index) const { return skinnedMeshRenderer->OwnMaterial(index); }
 
+std::shared_ptr<const Model> UnitCommonController::WornSkin() const {
+  return wornSkin ? wornSkin : Resources::Load<Model>(resourcePath);
+}
+
 void UnitCommonController::Wear(std::shared_ptr<const Model> skin) {
   ReplaceModel(*skinnedMeshRenderer, *skin);
   wornSkin = std::move(skin);

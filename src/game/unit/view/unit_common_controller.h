@@ -37,6 +37,9 @@ class UnitCommonController final : public Component {
   // Makes it a match unit's model, with a shadow and camera shakes. The seat is copied, so it must know its unit.
   void SetPlayerData(const PlayerData& seat, bool isLocalUnit);
   void SetUpSurvivorSkin(const SurvivorSkinParamater& survivorSkinParamater);
+  // For whoever dresses a borrowed model: what it wears now, and the way to put that back on.
+  std::shared_ptr<const Model> WornSkin() const;
+  void Wear(std::shared_ptr<const Model> skin);
   // A second model like this one under `parent`, for a disguise: the same skin, size and layer.
   Node& InstantiateCopy(Node& parent) const;
 
@@ -79,7 +82,6 @@ class UnitCommonController final : public Component {
   void ListenForShakes();
   Node& Body() const;
   Material& BodyMaterial(int index) const;
-  void Wear(std::shared_ptr<const Model> skin);
   void SetBodyLayerUnlessInvisible(int layer);
   void ShowExtras(bool isShown);
   void TintAccessories(Color color);
