@@ -6,6 +6,7 @@ namespace qb::ui {
 namespace {
 
 constexpr char32_t DELETE_CHARACTER = 0x7F;
+constexpr float DULL_OPACITY = 0.6f;
 
 }  // namespace
 
@@ -42,7 +43,14 @@ void InputField::SetText(std::string_view value) {
   if (content != before) changed(Text());
 }
 
+void InputField::SetInteractable(bool value) {
+  isInteractable = value;
+  SetOpacity(value ? 1 : DULL_OPACITY);
+  if (!value) SetFocused(false);
+}
+
 void InputField::SetFocused(bool value) {
+  if (value && !isInteractable) return;
   if (std::exchange(isFocused, value) == value) return;
   Input::SetTypingArea(isFocused ? std::optional(ScreenRect()) : std::nullopt);
   // What the player sees in the field when leaving it is what the field holds.

@@ -22,6 +22,9 @@ class InputField : public Widget<InputField, Image> {
   void SetText(std::string_view value);  // Cut to the limit, and without control characters.
   bool IsFocused() const { return isFocused; }
   void SetFocused(bool value);
+  // A field that is not interactable looks dull and cannot be given the focus.
+  bool IsInteractable() const { return isInteractable; }
+  void SetInteractable(bool value);
 
   Event<const std::string&> changed;  // By the player or by code.
 
@@ -44,6 +47,7 @@ class InputField : public Widget<InputField, Image> {
   size_t limit = std::u32string::npos;
   bool isMultiline = false;
   bool isFocused = false;
+  bool isInteractable = true;
 };
 
 }  // namespace qb::ui

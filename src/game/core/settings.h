@@ -29,6 +29,7 @@ struct Settings {
   std::string storePage;
   std::string socialPage;
   std::string questionPage;
+  std::string partnerPage;  // where the partner game of a collaboration is to be had
 
   std::string adsSdkKey;
   std::string adsUnitId;

@@ -1,16 +1,17 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/base/json_fwd.h"
 #include "game/core/define_enums.h"
 #include "game/core/scene_singleton.h"
 
 namespace qb {
 
 class Camera;
+struct RankingBoardData;
 
 // What the panels of the home scene share: the units' models, a chain of notices, and last season's rewards.
 class OutGameManager : public SceneSingleton<OutGameManager> {
@@ -31,7 +32,8 @@ class OutGameManager : public SceneSingleton<OutGameManager> {
   // --- Last season's leaderboards. Both push notices, and leave it to their caller to start the chain.
   // Grants the reward of each board that the player is on, then clears the season's send flag. Throws, and so keeps
   // the flag, for a reply that is no JSON object or has a malformed entry.
-  void CheckWinningRanking(const Json& beforeSeasonRankingData, const std::string& beforeSeason);
+  void CheckWinningRanking(const std::optional<RankingBoardData>& beforeSeasonRankingData,
+                           const std::string& beforeSeason);
   bool GrantRankingReward(Define::RankingType rankingType, int rank);  // True when a title was newly stored.
   bool IsHoldTitle(int titleId);
 

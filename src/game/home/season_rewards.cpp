@@ -1,13 +1,12 @@
 // OutGameManager: the rewards for last season's places on the leaderboards.
 #include <stdexcept>
 
-#include "engine/base/json.h"
 #include "engine/base/lists.h"
 #include "game/core/data/challenge_datas.h"
 #include "game/core/data/title_datas.h"
-#include "game/core/define.h"
 #include "game/home/out_game_manager.h"
 #include "game/home/services.h"
+#include "game/panels/records/ranking_board_data.h"
 
 namespace qb {
 namespace {
@@ -15,40 +14,28 @@ namespace {
 using namespace home;
 using Define::RankingType;
 
-struct Board {
-  RankingType type;
-  std::string_view key;
-  std::string_view heading;
-};
-
 // In the order of `RankingType`. The notices are Japanese in every language.
-constexpr Board BOARDS[] = {
-    {RankingType::MoxtarFinish, Define::RANKING_NAME_MOXTAR_FINISH, "フィニッシュ数ランキング "},
-    {RankingType::HomeRun, Define::RANKING_NAME_HOMERUN, "ホームラン数ランキング "},
-    {RankingType::HumanPerfectWin, Define::RANKING_NAME_HUMAN_PERFECT_WIN, "ヒト完全勝利数ランキング "},
-    {RankingType::TotalPoint, Define::RANKING_NAME_TOTAL_POINT, "Ｇポイントランキング "},
-};
+constexpr std::string_view HEADINGS[] = {"フィニッシュ数ランキング ", "ホームラン数ランキング ",
+                                         "ヒト完全勝利数ランキング ", "Ｇポイントランキング "};
 
 // Counted from 1.
-std::optional<int> PlaceOf(const std::string& playerId, const Json& entries) {
-  if (!entries.is_array()) return std::nullopt;
-  int place = 1;
-  for (const Json& entry : entries) {
-    if (entry.at("playerId") == playerId) return place;
-    ++place;
+std::optional<int> PlaceOf(const std::string& playerId, const RankingBoardData::Board& board) {
+  if (!board.isList) return std::nullopt;
+  for (int i = 0; i < Count(board.entries); ++i) {
+    if (board.entries[i].playerId == playerId) return i + 1;
   }
+  if (board.isCutShort) throw std::invalid_argument("an entry of last season's leaderboards names no player");
   return std::nullopt;
 }
 
 }  // namespace
 
-void OutGameManager::CheckWinningRanking(const Json& beforeSeasonRankingData, const std::string& beforeSeason) {
-  if (!beforeSeasonRankingData.is_object()) throw std::invalid_argument("last season's leaderboards are unreadable");
+void OutGameManager::CheckWinningRanking(const std::optional<RankingBoardData>& beforeSeasonRankingData,
+                                         const std::string& beforeSeason) {
+  if (!beforeSeasonRankingData) throw std::invalid_argument("last season's leaderboards are unreadable");
   const std::string playerId = Profile().GetPlayerGuid();
-  for (const auto& member : beforeSeasonRankingData.items()) {
-    const std::optional<int> place = PlaceOf(playerId, member.value());
-    const Board* board = FindIf(BOARDS, [&](const Board& row) { return row.key == member.key(); });
-    if (place && board) GrantRankingReward(board->type, *place);
+  for (const RankingBoardData::Board& board : beforeSeasonRankingData->boards) {
+    if (const std::optional<int> place = PlaceOf(playerId, board)) GrantRankingReward(board.type, *place);
   }
   Profile().RemoveSendRankingFlag(beforeSeason);
 }
@@ -56,7 +43,7 @@ void OutGameManager::CheckWinningRanking(const Json& beforeSeasonRankingData, co
 bool OutGameManager::GrantRankingReward(RankingType rankingType, int rank) {
   const ChallengeParamater* reward = RankingRewardDatas::FindReward(rankingType, rank);
   if (!reward) return false;
-  const std::string heading = fmt::format("{}{}位！\n", At(BOARDS, static_cast<int>(rankingType)).heading, rank);
+  const std::string heading = fmt::format("{}{}位！\n", At(HEADINGS, static_cast<int>(rankingType)), rank);
   switch (reward->rewardType) {
     using enum ChallengeParamater::ChallengeBonusType;
     case coin:

@@ -1,8 +1,6 @@
 // TopPanelManager: what happens when the home scene opens, and each time the panel is shown.
 #include "engine/anim/clip_player.h"
 #include "engine/base/guard.h"
-#include "engine/base/json.h"
-#include "engine/platform/http.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -10,11 +8,11 @@
 #include "game/core/data/schedule.h"
 #include "game/core/data/title_datas.h"
 #include "game/core/date_time_nict.h"
-#include "game/core/endpoints.h"
 #include "game/home/out_game_manager.h"
 #include "game/home/out_game_ui_manager.h"
 #include "game/home/services.h"
 #include "game/home/top/top_panel_manager.h"
+#include "game/panels/records/ranking_board_data.h"
 
 namespace qb {
 namespace {
@@ -122,13 +120,11 @@ void TopPanelManager::AbolishedLevelRefund() {
 void TopPanelManager::CheckLastSeason() {
   const std::string season = Profile().GetBeforeRankingSeason();
   if (!Profile().IsSendRanking(season)) return;
-  const auto grant = [season](const std::string& reply) {
+  RankingBoardData::Request(this, RankingSeasonType::beforeSeason, [season](const auto& boards) {
     OutGameManager& manager = *OutGameManager::Instance();
-    Guard([&] { manager.CheckWinningRanking(Json::parse(reply, nullptr, false), season); });
+    Guard([&] { manager.CheckWinningRanking(boards, season); });
     manager.StartChainPopUpWhenFree();
-  };
-  Http::Get(this, Define::ROOM_MACHING_SERVER_HOST() + "getBeforeRankingAll", grant,
-            [](const std::string& reason) { Log::Error("{}", reason); });
+  });
 }
 
 }  // namespace qb

@@ -1,27 +1,21 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/ui_fwd.h"
-#include "engine/world/node.h"
 #include "game/core/data/notice_records.h"
+#include "game/home/home_panel.h"
 
 namespace qb {
 
 class CollaboChallengeCellController;
 
-// The event that is on by the device's local time, from its start to the end of its banner; of several, the first of
-// the highest priority.
-std::optional<CollaboScheduleParamter> ActiveCollaboEvent();
-
 // The panel of an event that links this game with a partner's. The player takes an id of their own to the other game,
 // registers that game's id here, and claims here what they have achieved there.
-class CollaboPanelManager : public Component {
+class CollaboPanelManager : public HomePanel {
  public:
-  void Open();
-  void Close();
+  void Open() override;
   void OnClickReturnTopButton();
 
   void OnClickCopyButton();
@@ -34,7 +28,6 @@ class CollaboPanelManager : public Component {
   void OnClickCloseChallengeButton();
 
   // --- Wired by the scene.
-  Ref<ui::Canvas> canvas;
   Ref<ui::Label> myGamePlayerIdText;
   Ref<ui::InputField> otherGamePlayerIdInput;
   Ref<ui::Button> otherGamePlayerIdInputSubmitButton;
@@ -53,7 +46,7 @@ class CollaboPanelManager : public Component {
   void ReceiveAchievements(int gameId, const std::string& reply);
   static void GrantRewards(const std::vector<const CollaboRewardParamter*>& collaboRewardList);
 
-  std::optional<CollaboScheduleParamter> currentCollaboScheduleData;
+  const CollaboScheduleParamter* currentCollaboScheduleData = nullptr;  // Null while no event runs.
   bool isClickReceiveCollaboRewardButton = false;
   std::vector<Ref<CollaboChallengeCellController>> challengeCellList;
 };

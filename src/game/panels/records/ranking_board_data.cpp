@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/platform/http.h"
+#include "game/core/define.h"
 #include "game/core/endpoints.h"
 
 namespace qb {
@@ -19,10 +20,10 @@ struct BoardKey {
 };
 
 constexpr BoardKey BOARD_KEYS[] = {
-    {"RankingMoxtarFinish", RankingType::MoxtarFinish},
-    {"RankingHomeRun", RankingType::HomeRun},
-    {"RankingHumanPerfectWin", RankingType::HumanPerfectWin},
-    {"RankingTotalPoint", RankingType::TotalPoint},
+    {Define::RANKING_NAME_MOXTAR_FINISH, RankingType::MoxtarFinish},
+    {Define::RANKING_NAME_HOMERUN, RankingType::HomeRun},
+    {Define::RANKING_NAME_HUMAN_PERFECT_WIN, RankingType::HumanPerfectWin},
+    {Define::RANKING_NAME_TOTAL_POINT, RankingType::TotalPoint},
 };
 
 constexpr const char* PAGES[] = {"getRankingAll", "getBeforeRankingAll", "getRankingTotalAll"};  // by season

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/ui_fwd.h"
-#include "engine/world/node.h"
+#include "game/home/home_panel.h"
 #include "game/panels/records/ranking_board_data.h"
 
 namespace qb {
@@ -16,13 +16,11 @@ class RankingItemController;
 
 // The records screen: a season's leaderboards beside the player's own statistics, with pop-ups for the graph of hunters
 // and for the challenges. A season's boards are fetched once for each visit to the home screen.
-class RankingPanelManager : public Component {
+class RankingPanelManager : public HomePanel {
  public:
   using RankingSeasonType = qb::RankingSeasonType;
   enum class MoxtarGraphType { moxtarUseCount, moxtarFinishCount };
 
-  void Open();
-  void Close();
   void OnClickBackButton();
 
   // --- Leaderboards. The seasons' ids are the values of `RankingSeasonType`; the boards' are 0 for points, 1 for
@@ -37,14 +35,13 @@ class RankingPanelManager : public Component {
   void ClosePopUpPanel();
 
   // --- Wired by the scene.
-  Ref<ui::Canvas> canvas;
-  Ref<ui::Toggle> toggle1, toggle2, toggle3;                    // The seasons.
-  Ref<ui::Toggle> toggleMyData1, toggleMyData2, toggleMyData3;  // Pages of statistics: overall, hunter, survivor.
+  Ref<ui::Toggle> toggle1, toggle2, toggle3;  // The seasons.
+  Ref<ui::Toggle> toggleMyData1;              // The first page of statistics.
   Template rankingItemPrefab;
   Ref<Node> rankingContent;
   Ref<ui::ScrollView> rankingScroll;
-  Ref<ui::Label> boardNotice;  // Says why there are no rows.
-  std::string tani;            // Follows every score.
+  Ref<Node> emptyNotice;  // Shows while no row does.
+  std::string tani;       // Follows every score.
 
   Ref<ui::Label> GpointCount, battleCount;
   Ref<ui::Label> moxtarWinCount, moxtarGetCount, homeRunCount, winRateMoxtar;
@@ -82,6 +79,7 @@ class RankingPanelManager : public Component {
   BoardSet rankingDataCurrentTemp, rankingDataBeforeTemp, rankingDataTotalTemp;
   std::vector<Ref<RankingItemController>> itemList;  // Row i shows rank i + 1.
 
+  int currentMoxtarGraphToggleId = 0;
   bool opendMoxtarUsedCount = false;
   std::vector<Ref<MoxtarUsedCountCellController>> moxtarGraphCellList;
   std::vector<Ref<ChallengeCellController>> challengeCellList;  // In table order, wherever they stand on screen.
