@@ -119,7 +119,8 @@ void Canvas::PaintBox(Box& box, Pass pass) {
 
   Brush brush(pass.list, pass.toWorld, pass.tint, pass.pixelsPerUnit);
   if (box.IsEnabled()) box.Paint(brush);
-  if (box.MasksChildren()) {
+  const bool isMasking = box.IsEnabled() && box.MasksChildren();
+  if (isMasking) {
     Brush stencil(pass.list, pass.toWorld, colors::WHITE, pass.pixelsPerUnit);
     pass.list.BeginMask();
     box.Paint(stencil);
@@ -131,7 +132,7 @@ void Canvas::PaintBox(Box& box, Pass pass) {
   }
   PaintChildren(box, pass);
   if (box.isClipping) pass.list.PopClip();
-  if (box.MasksChildren()) pass.list.PopMask();
+  if (isMasking) pass.list.PopMask();
 }
 
 void Canvas::PaintChildren(Box& box, const Pass& pass) {

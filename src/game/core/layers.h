@@ -30,6 +30,7 @@ constexpr int MY_MOXTAR = Define::MY_MOXTAR_LAYER_ID;
 constexpr int ENEMY_HUMAN = Define::ENEMY_HUMAN_LAYER_ID;
 constexpr int BROKEN_OBJECT = Define::BROKEN_OBJECT_LAYER_ID;  // debris that units push about
 constexpr int BOUNDARY = 28;  // the unseen wall around a stage, which only a flying survivor passes
+constexpr int PODIUM = 29;    // the winners and their set, which are all that the result camera draws
 
 constexpr LayerMask STAGE_MASK = MaskOf({STAGE});
 // What a line tests when its caller has no narrower choice: everything but the volumes that nobody can see.

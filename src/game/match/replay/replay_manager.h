@@ -60,7 +60,7 @@ class ReplayManager final : public Component {
 
   std::optional<float> startTime;
   float length = 0;
-  bool isHearingPointer = false;
+  Event<const ui::Touch&>::Id pressSubscription = 0, releaseSubscription = 0;
   bool wasPlaying = true;              // when the slider was pressed
   bool replayReplayAvailable = false;  // the end was reached, and the third button shows
 };
