@@ -2,13 +2,18 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/layers.h"
+#include "game/match/hud/in_game_ui_manager.h"
 #include "game/match/in_game_manager.h"
 #include "game/match/stage/game_stage_controller.h"
+#include "game/match/stage/trap_controller.h"
 #include "game/net/room_socket_controller.h"
 #include "game/remote/enemy_cube_controller.h"
 #include "game/unit/effects/particle_set_controller.h"
+#include "game/unit/player_follow_camera.h"
 #include "game/unit/unit_rules.h"
+#include "game/unit/view/unit_common_controller.h"
 
 namespace qb {
 namespace {
@@ -68,9 +73,7 @@ void EnemyCubeController::AttackExplosionForce() {
 }
 
 void EnemyCubeController::RemoteEndAttackMoxtar() {
-  isPlayingAction = false;
   BeginRecovery();
-  Animate(charaAniParamIsRun, false);
   if (isAI) rigidbody->SetKinematic(true);
   if (isMoxtar && !isHide) ShowMinimapIcon(true);
 }
@@ -131,7 +134,7 @@ void EnemyCubeController::TakeOff(Vec3 fallPosition, float pointerScale, bool is
   isInvincible = true;
   jumpFallPosition = fallPosition;
   Animate(isStunning ? charaAniParamIsJumpStun : charaAniParamIsJump, true);
-  PlaceJumpPointer(fallPosition, pointerScale);
+  PlaceJumpPointer(fallPosition, pointerScale).jumpPointerSprite->SetEnabled(true);
 }
 
 void EnemyCubeController::MoveToLanding() {
@@ -210,10 +213,15 @@ void EnemyCubeController::ActiveRagdoll() {
     ActiveSecretItemBuff(ItemBuffType::down);
     return;
   }
+  EndBuffOrDebuff();  // first, for a disguise hides the model that is to fly
+  characterObjectController->ShowBody();
+  refCamera->SetUp(/*isMoxtar=*/false, nullptr, /*isTechnicalFinish=*/false);
   BeginFlight();
   if (isAI) agent->speed = 0;
   unitCollider->SetEnabled(false);
   GoLimp();
 }
+
+void EnemyCubeController::OnHomeRun() { Hud().ActiveHumanJumpShareButton(); }
 
 }  // namespace qb

@@ -45,8 +45,8 @@ void EnemyCubeController::OnStart() {
 void EnemyCubeController::SetUp(const Seat& seat, bool isSpawnAi, int defaultLevel) {
   if (seat->isMoxtar) {
     moxtarParamater = HunterRow(*seat, defaultLevel);
-  } else {
-    survivorParamater = &GameDatas::SurvivorDatas[seat->survivorDataId];
+  } else if (!GameDatas::SurvivorDatas.Has(seat->survivorDataId)) {
+    throw std::out_of_range(fmt::format("no survivor {}", seat->survivorDataId));
   }
   isSpawnAI = isSpawnAi;
   TakeRole(seat, seat->isMoxtar ? layer::ENEMY_MOXTAR : layer::ENEMY_HUMAN);
@@ -144,9 +144,7 @@ void EnemyCubeController::PlayWinningAnimation() {
 }
 
 bool EnemyCubeController::MaySquat() const {
-  if (isStun || isDown || isPlayTechnicalFinish) return false;
-  if (IsCommandedHere()) return !isStop && currentSecretItemBuffType != ItemBuffType::change;
-  return !IsObjectDisguise(currentSecretItemBuffType);
+  return UnitController::MaySquat() && !isPlayTechnicalFinish && !(isStop && IsCommandedHere());
 }
 
 void EnemyCubeController::PopUpPlayerName() {

@@ -172,6 +172,7 @@ class EnemyCubeController final : public UnitController {
   void RemoteJumpFallEnd();
   void RemoteJumpFallStanEnd();
   void RemoteCreateObjEnter();
+  void OnHomeRun() override;
 
   // enemy_buffs.cpp
   void StartBuff(ItemBuffType kind);

@@ -52,7 +52,7 @@ void EnemyCubeController::FollowPosition() {
 
   const bool isRunning = SqrDistance(Position(), positionData) >= STANDING_SQR_DISTANCE;
   Animate(charaAniParamIsRun, isRunning);
-  if (!isRunning && !isMoxtar && animationController) ScheduleSquatCheck();
+  if (!isRunning) ScheduleSquatCheck();
 }
 
 void EnemyCubeController::FollowRotation() {
