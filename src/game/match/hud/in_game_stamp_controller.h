@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/world/component.h"
+#include "game/core/define_enums.h"
 
 namespace qb {
 
@@ -12,7 +13,7 @@ class SpriteRenderer;
 class InGameStampController : public Component {
  public:
   // Larger from afar, and see-through from close by during play. An unknown id does nothing.
-  void ActiveStampImage(int stampId);
+  void ActiveStampImage(Define::StampImageType stampId);
 
   Ref<Camera> playerFollowCamera;  // the one it faces; the unit sets it
 

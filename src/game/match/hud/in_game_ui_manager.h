@@ -254,12 +254,12 @@ class InGameUIManager : public SceneSingleton<InGameUIManager> {
   void StepSkillCoolDown();
   void StepBananaIndicatorPulse();
 
+  ui::Image& MapFrame() const;  // round, and the parent of all that the map shows
   void ShowMinimapBase(bool isShown);
   void EnableMinimapCamera(bool isEnabled);
   void ShowJamming(bool isJammed);
 
   bool SuitsPhase(int stampId) const;
-  StampIconController& PopUpOf(const std::string& senderId);
 
   std::string ShareText() const;
 

@@ -47,6 +47,8 @@ class StampIconController : public Component {
   float moveDistance = 0;
 
  private:
+  void OnEnable() override;
+
   Routine Close();
 };
 
