@@ -124,7 +124,7 @@ class PlayerCubeController final : public UnitController, public ContactListener
   std::vector<std::string> humanBananaPowerDownNearMoxtars;
   OrderedMap<std::string, GrowthType> humanBananaPowerDownGrowthType;
 
-  // ---- Active skills and items (player_skills.cpp, player_warps.cpp)
+  // ---- Active skills and items (player_skills.cpp, player_buttons.cpp)
   void ExecActivateSkill();                                // the skill button
   void ExecItem(GrowthType growthType, bool isSkillItem);  // a skill item is the second one
   void ActiveSkillEffect(GrowthType growthType);
@@ -143,12 +143,12 @@ class PlayerCubeController final : public UnitController, public ContactListener
   int activateSkillCount = 0;
   int useStampCount = 0;
   int breakObjectCount = 0;
-  int moxtarGiveStunCount = 0;
   bool isUsedItem = false;
 
  private:
   // Which of the screen's buttons an action takes away, or gives back.
-  enum Buttons : unsigned { ATTACK = 1, SKILL = 2, ITEM = 4, ITEM_2 = 8, ALL_BUTTONS = 15 };
+  static constexpr unsigned ATTACK = 1, SKILL = 2, ITEM = 4, ITEM_2 = 8;
+  static constexpr unsigned ALL_BUT_SKILL = ATTACK | ITEM | ITEM_2, ALL_BUTTONS = ALL_BUT_SKILL | SKILL;
 
   struct Warp {
     Vec3 target;
@@ -205,16 +205,20 @@ class PlayerCubeController final : public UnitController, public ContactListener
   void TurnInvisible();
   void Knock(ItemBuffType kind);
   void RevealMap(ItemBuffType kind);
+  static void Startle(const Seat& seat);
   void GiveAwayDisguise();
 
   // player_buff_ends.cpp
   void TickBuff();
   bool UndoBuff(ItemBuffType kind);
   void EndSuperSpeed();
+  void TurnVisible();
+  void ConcealMap(ItemBuffType kind);
 
   // player_shape.cpp
   void ChangeIntoHunter();
   void ChangeIntoSurvivor();
+  void StepOutInDisguise();
   void ChangeBackFromSurvivor();
   void EndDisguise();
   void RestoreModel();
@@ -225,14 +229,17 @@ class PlayerCubeController final : public UnitController, public ContactListener
   void RestoreSize();
   void RestoreHunterSize();
   void RestoreSurvivorSize();
-  void GrowToGiant();
+  void RememberGiantSize();
+  void TakeGrownSize();
 
   // player_lasting_buffs.cpp
+  void EndShieldProtection();
   void TickHiddenBuffs();
 
   // player_contacts.cpp
   bool AreContactsOn() const;
   void TouchSurvivor(Collider& other);
+  void Catch(EnemyCubeController& prey);
   void TouchHunter(EnemyCubeController& hunter);
   void TouchItem(PowerUpItemController& item);
   void TouchTreasure(int treasureId);
@@ -246,26 +253,31 @@ class PlayerCubeController final : public UnitController, public ContactListener
   void PlaceAhead(GrowthType objectKind, float distance);
 
   // player_growth.cpp
-  bool FeedHunter(float bananaValue, const Ref<PowerUpItemController>& item);
+  void FeedHunter(float bananaValue);
   void SetRandomPowerUpSkill();
-  bool LearnActiveSkill(GrowthType growthType, GrowthGrade growthGrade);
+  void GrowBody(GrowthType type, GrowthGrade grade);
+  void GrowSenses(GrowthType type, GrowthGrade grade);
+  void GrowKnack(GrowthType type, GrowthGrade grade);
+  void LearnActiveSkill(GrowthType type, GrowthGrade grade);
 
   // player_treasures.cpp
   void ApplyTreasurePower(int treasureId, bool isHeld);
-  void ShrinkFromGiant();
+  void ApplyTreasureSize(bool isHeld);
   void TintTreasureJumpButton();
 
   // player_gauge.cpp
-  void FeedSurvivor(float bananaValue, const Ref<PowerUpItemController>& item);
+  void FeedSurvivor(float bananaValue);
   void TickGauge();
   void DrainGauge(float amount);
+  void ChargeGauge();
   void BurnGauge();
+  void FireGaugeSkill();
 
   // player_survivor_skills.cpp
   void GrowSurvivor();
   void SwapSizeAndLayTraps();
   void ReturnStockItem(ActiveSkillType effect);
-  void GiveSecondItem(GrowthType growthType);
+  static void GiveSecondItem(const ItemParamater& item);
 
   // player_skills.cpp
   bool RunListedSkill(GrowthType growthType);
@@ -274,10 +286,15 @@ class PlayerCubeController final : public UnitController, public ContactListener
   void CreateObject(GrowthType objectKind);
   void CreateObjStart();
   void CreateObjEnd();
+  void EndBuffUnlessKnocked();
+
+  // player_copies.cpp
+  bool RunCopySkill(GrowthType growthType);
   void MakeRoomForCopy();
   CopyOrder OrderCopy(int level) const;
   void SpawnDecoy(int level);
   void SpawnAttackingCopy();
+  void SpawnCopy(const CopyOrder& order, bool isNoneAttackAI, int AICount);
 
   // player_buttons.cpp
   bool MayAct() const;
@@ -303,6 +320,7 @@ class PlayerCubeController final : public UnitController, public ContactListener
   int tempDistance = 0;  // to it, when the speed was last set by distance
   float smashPower = 0;
   bool isChangeAttack = false;
+  bool isBurning = false;
 
   Ref<TrapController> pointJumpTrap;
   float jumpPointerScale = 1;

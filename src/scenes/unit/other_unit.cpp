@@ -13,8 +13,6 @@
 namespace qb {
 namespace {
 
-constexpr float OVERHEAD_HEIGHT = 5.8f;
-
 // A sphere ahead of the hunter, so that it smashes what is in its way and ignores what it merely passes.
 constexpr float SENSOR_RADIUS = 2.5f;
 const Vec3 SENSOR_CENTER{0, 3, 3};

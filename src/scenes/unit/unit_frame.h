@@ -2,8 +2,12 @@
 
 namespace qb {
 
+class Camera;
 class Node;
 class UnitController;
+
+// Where the stamp bubble and the name tag begin.
+inline constexpr float OVERHEAD_HEIGHT = 5.8f;
 
 // Builds on `root` what every unit has, and wires all the template fields of `unit` but the stamp bubble:
 //
@@ -16,5 +20,8 @@ class UnitController;
 //   - MinimapIcon
 //   - ResultCamera
 void BuildUnitFrame(Node& root, UnitController& unit);
+
+// A camera that sees what a player may see: neither invisible units nor the minimap's icons.
+Camera& AddStageCamera(Node& node);
 
 }  // namespace qb

@@ -17,8 +17,6 @@
 namespace qb {
 namespace {
 
-constexpr float HUMAN_UNIT_SCALE = 8;
-
 struct Build {
   float gameScale;  // What the game will enlarge the root by. Model files are in the units that result.
   float shadowRadius;
@@ -27,7 +25,7 @@ struct Build {
 };
 
 constexpr Build HUNTER{Define::DEFAULT_MOXTAR_UNIT_SCALE, 2, 0.06f, HunterMachine};
-constexpr Build SURVIVOR{HUMAN_UNIT_SCALE, 0.9f, 0.035f, SurvivorMachine};
+constexpr Build SURVIVOR{UnitCommonController::HUMAN_UNIT_SCALE, 0.9f, 0.035f, SurvivorMachine};
 
 enum class Shown { WhenPlayed, Always, EvenInvisible };
 

@@ -27,6 +27,8 @@ class UnitCommonController final : public Component {
   static constexpr int HIDE_UNIT_LAYER_HUMAN = layer::HIDE_UNIT_HUMAN;
   static constexpr int INVISIBLE_UNIT_LAYER = layer::INVISIBLE_UNIT;
 
+  static constexpr float HUMAN_UNIT_SCALE = 8;  // What a match enlarges a survivor's model by.
+
   // The places in the body's list of materials.
   static constexpr int SEE_THROUGH_MATERIAL = 0;
   static constexpr int BODY_MATERIAL = 1;

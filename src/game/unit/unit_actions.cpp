@@ -1,0 +1,183 @@
+// The halves of lunges, warps and buffs that are the same for every unit.
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/delay_action.h"
+#include "game/core/resource_loader.h"
+#include "game/match/in_game_manager.h"
+#include "game/match/stage/power_up_item_controller.h"
+#include "game/match/stage/trap_controller.h"
+#include "game/net/room_socket_controller.h"
+#include "game/unit/effects/particle_controller.h"
+#include "game/unit/effects/particle_set_controller.h"
+#include "game/unit/unit_controller.h"
+#include "game/unit/view/unit_common_controller.h"
+
+namespace qb {
+namespace {
+
+constexpr float JUMP_POINTER_HEIGHT = 1;
+constexpr float STUN_BURST_HEIGHT = 4;
+constexpr float STUN_BURST_SECONDS = 1;
+constexpr const char* BURNING_HUNTER_MODEL = "207";
+
+SphereCollider& HitAreaOf(const TrapController& pointer) { return *pointer.GetNode().Get<SphereCollider>(); }
+
+}  // namespace
+
+void UnitController::BeginLunge(float speed) {
+  rigidbody->SetKinematic(false);
+  attackCollider->SetEnabled(true);
+  attackAnimator->SetEnabled(true);
+  attackAnimator->speed = speed;
+  attackAniParamMoveDistance.SetValue(attackMoveDistance);
+  attackAniParamIsAttack.SetValue(true);
+  Animate(charaAniParamIsAttack, true);
+}
+
+void UnitController::BeginRecovery() {
+  isPlayingAction = false;
+  attackCollider->SetEnabled(false);
+  attackAniParamIsAttack.SetValue(false);
+  attackAnimator->speed =
+      isAttackStunAnimationSpeedMax ? Define::ATTACK_STUN_ANIMATION_SPEED_MAX : attackStunAnimationSpeed;
+  Animate(charaAniParamIsAttack, false);
+  Animate(charaAniParamIsRun, false);
+}
+
+void UnitController::EndRecovery() {
+  attackAnimator->speed = 1;
+  attackAnimator->SetEnabled(false);
+  if (Match().isMoxtarWin && Match().getterSenderId == SenderId()) PlayWinningAnimation();
+}
+
+void UnitController::PlayAttackWaves() {
+  particleSetController->PlayAttackWave();
+  particleSetController->PlayAttackWave2();
+}
+
+TrapController& UnitController::PlaceJumpPointer(Vec3 fallPosition, float pointerScale) {
+  if (!jumpPointer) jumpPointer = Node::Instantiate(jumpPointerTemplate).Get<TrapController>();
+  jumpPointer->isMoxtarTrap = isMoxtar;
+  HitAreaOf(*jumpPointer).SetEnabled(false);
+
+  Node& marker = jumpPointer->GetNode();
+  marker.SetPosition(fallPosition + UP * JUMP_POINTER_HEIGHT);
+  marker.SetLocalScale({pointerScale, pointerScale, marker.LocalScale().z});
+  return *jumpPointer;
+}
+
+void UnitController::LandOnJumpPointer() {
+  if (!jumpPointer) return;
+  jumpPointer->jumpPointerSprite->SetEnabled(false);
+  jumpPointer->PlayJumpFallEffect(/*isPlayHumanFallDownSe=*/!isMoxtar);
+  HitAreaOf(*jumpPointer).SetEnabled(true);
+  After(Define::TARGET_JUMP_STUN_TIME, [this] {
+    if (jumpPointer) HitAreaOf(*jumpPointer).SetEnabled(false);
+  });
+}
+
+void UnitController::DestroyJumpPointer() {
+  if (jumpPointer) jumpPointer->GetNode().Destroy();
+}
+
+bool UnitController::IsSlowedByLanding() const {
+  return !isMoxtar && Match().currentHoldItemGrowthType == GrowthType::randomWarp;
+}
+
+void UnitController::ShowStun() {
+  Animate(charaAniParamIsStun, true);
+  GenerateStunHitParticle(Position());
+  particleSetController->PlayStun();
+}
+
+void UnitController::HideStun() {
+  Animate(charaAniParamIsStun, false);
+  particleSetController->StopStun();
+}
+
+// The burst times itself, since a copy that is knocked down is gone before it is.
+void UnitController::GenerateStunHitParticle(Vec3 position) {
+  Node& burst = Node::Instantiate(Resources::LoadTemplate("Particles/StunExplosion"), position + UP * STUN_BURST_HEIGHT,
+                                  NO_ROTATION);
+  ParticleController& effect = *burst.Get<ParticleController>();
+  effect.Play();
+  effect.StartRoutine(DelayAction::Delay(STUN_BURST_SECONDS, [&burst] { burst.Destroy(); }));
+}
+
+void UnitController::ActiveSuperModeEffect(Color startColor, float effectScale) {
+  isSuperMode = true;
+  particleSetController->PlayParticle(ParticleSetController::ParticleType::SuperMode, false, startColor, effectScale);
+}
+
+void UnitController::InactiveSuperModeEffect() {
+  isSuperMode = false;
+  particleSetController->StopSuperMode();
+}
+
+void UnitController::ActiveBerserkEffect() {
+  isSuperMode = true;
+  particleSetController->PlayParticle(ParticleSetController::ParticleType::Berserk, false, colors::RED);
+  particleSetController->PlayParticle(GrowthType::berserk);
+}
+
+void UnitController::InactiveBerserkEffect() {
+  isSuperMode = false;
+  particleSetController->StopBerserkMode();
+  particleSetController->StopParticle(GrowthType::berserk);
+}
+
+void UnitController::PlayShieldBreak() {
+  particleSetController->StopParticle(SurvivorParamater::SurvivorActiveSkillType::godShield);
+  particleSetController->PlayJumpStart();
+}
+
+void UnitController::PlayTreasureReleaseEffect(int treasureId) {
+  using enum Define::TreasureReleaseEffectType;
+  if (treasureReleaseEffectType == none) return;
+  const GrowthType skill =
+      treasureReleaseEffectType == treasurePower ? GrowthType::treasurePower : GrowthType::treasurePowerRev;
+  particleSetController->PlayParticle(skill, /*selfDestroy=*/false, /*selfDisable=*/true,
+                                      GetTreasureEffectStartColor(treasureId));
+}
+
+void UnitController::ShowFlames(bool isBurning) {
+  if (moxtarParamater.value().avatarId != BURNING_HUNTER_MODEL) return;
+  isBurning ? characterObjectController->PlayParticles() : characterObjectController->StopParticles();
+}
+
+bool UnitController::BeginRevival(bool isRemote) {
+  if (isReviving) return false;
+  EndBuffOrDebuff();
+  isReviving = isInvincible = isStop = true;
+  EndPersistenceBuff(Define::PersistenceBuffType::Rerays, isRemote);
+  Animate(charaAniParamIsDown, true);
+  StartRoutine(ResourceLoader::LoadResourceAsync<Template>("Particles/Rerays", [this](const Template& effect) {
+    Node::Instantiate(effect, Position(), NO_ROTATION).Get<ParticleController>()->Play(0, /*selfDestroy=*/true);
+  }));
+  return true;
+}
+
+void UnitController::EndRevival() {
+  if (!isReviving) return;
+  isReviving = isInvincible = isStop = false;
+  Animate(charaAniParamIsDown, false);
+}
+
+void UnitController::LayTrap(TrapType trapType, Vec3 position) {
+  Match().SetTrap(trapType, position, isMoxtar);
+  roomSocketController->SendSetTrap(trapType, position, isMoxtar);
+}
+
+bool UnitController::BananaGetEffect(Define::BananaGetEffectType effectType, const Ref<PowerUpItemController>& item) {
+  using enum Define::BananaGetEffectType;
+  if (effectType == none) return false;
+
+  if (item) item->GetNode().SetActive(false);
+  if (effectType == bananaDash) ActiveSecretItemBuff(ItemBuffType::superModeShort);
+  if (effectType == bananaTrap && item) LayTrap(TrapType::banana, item->GetNode().Position());
+  return true;
+}
+
+}  // namespace qb
