@@ -25,10 +25,8 @@ const Vec3 ATTACK_CENTER{0, 2.5f, 2.5f};
 constexpr float MAP_ICON_HEIGHT = 40;
 constexpr float MAP_ICON_PIXELS_PER_UNIT = 64.0f / 14;  // 14 units across
 
-// Face to face, and a little from above.
-const Vec3 RESULT_CAMERA_POSITION{0, 4.5f, 12};
-const Vec3 RESULT_CAMERA_ANGLES{8, 180, 0};
-constexpr float RESULT_FIELD_OF_VIEW = 50;
+// Face to face, and a little from above. The podium aims and zooms it.
+const Vec3 RESULT_CAMERA_POSITION{0, 7.5f, 24};
 
 void AddBody(Node& root, UnitController& unit) {
   Node& body = root.AddChild("Body");
@@ -63,10 +61,7 @@ Camera& AddResultCamera(Node& root) {
   Node& node = root.AddChild("ResultCamera");
   node.SetActive(false);
   node.SetLocalPosition(RESULT_CAMERA_POSITION);
-  node.SetLocalRotation(Euler(RESULT_CAMERA_ANGLES));
-  Camera& camera = AddStageCamera(node);
-  camera.fieldOfView = RESULT_FIELD_OF_VIEW;
-  return camera;
+  return AddStageCamera(node);
 }
 
 }  // namespace

@@ -51,16 +51,15 @@ void Podium::PresentNewMoxtar(Camera& resultCamera, const TechnicalFinishControl
 
 void Podium::Admit(UnitController& unit) {
   guests.emplace_back(unit);
+  unit.EndBuffOrDebuff();  // nobody takes a bow in disguise
   Show(*unit.characterObjectController, HeightOf(unit));
 }
 
 // Its own shadow would fall on the stage's ground, which is not the set's.
 void Podium::Show(UnitCommonController& figure, float height) {
-  Node& node = figure.GetNode();
   figure.ShadowProjector->SetEnabled(false);
   figure.CloseHideSilhouette();
-  node.SetLayerRecursively(layer::PODIUM);
-  Node::Instantiate(shadowTemplate, node.Position(), NO_ROTATION).SetLocalScale(height / HUNTER_HEIGHT);
+  Node::Instantiate(shadowTemplate, figure.GetNode().Position(), NO_ROTATION).SetLocalScale(height / HUNTER_HEIGHT);
 }
 
 void Podium::Raise(Camera& resultCamera, const Node& feet, float height, const Theme& theme) {
@@ -88,10 +87,17 @@ void Podium::OnStart() {
   for (const Ref<UnitController>& unit : guests) unit->PlayWinningAnimation();
 }
 
-// The picture keeps step with the interface, which shows more on one axis when the screen has another shape.
+// A unit may still change its own layer, as when its move to the set takes it out of a bush.
 void Podium::OnLateFrame() {
-  if (!camera) return;
+  for (const Ref<UnitController>& unit : guests) {
+    if (unit) unit->bodyContainer->SetLayerRecursively(layer::PODIUM);
+  }
   seconds += Time::Delta();
+  if (camera) AimCamera();
+}
+
+// The picture keeps step with the interface, which shows more on one axis when the screen has another shape.
+void Podium::AimCamera() const {
   const float shown = pictureHeight * Lerp(ZOOM_START, 1.f, Eased(Ease::OutCubic, seconds / ZOOM_SECONDS));
   const Vec2 fit = Screen::Size() / ui::REFERENCE_SIZE;
   const float extraHeight = std::max(1.f, fit.y / fit.x);

@@ -37,6 +37,7 @@ class Podium final : public Component {
 
   void Show(UnitCommonController& figure, float height);
   void Raise(Camera& resultCamera, const Node& feet, float height, const Theme& theme);
+  void AimCamera() const;
 
   std::vector<Ref<UnitController>> guests;
   Ref<Camera> camera;
