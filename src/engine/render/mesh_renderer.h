@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +37,8 @@ class MeshRenderer : public Component {
   // Throws a shadow in the sun. For things that stand still, since each change redraws part of the shadow map; what
   // walks about takes a `GroundShadow` instead.
   bool castsShadow = false;
+  // A camera with perspective leaves it out when all of it is further away than this.
+  float drawDistance = std::numeric_limits<float>::infinity();
 };
 
 // Replaces the boneless renderers at and below `root` by a few large ones: one for each material, layer and square of

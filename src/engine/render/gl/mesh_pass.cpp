@@ -28,6 +28,8 @@ void MeshPass::Add(const Survey::Model& model, float opacity) {
   if (!frustum.Touches(model.extent)) return;
   const float middle = glm::dot(model.extent.Center() - view.position, view.forward);
   const float nearest = middle - glm::dot(model.extent.Size() * 0.5f, glm::abs(view.forward));
+  const float distance = Distance(view.position, glm::clamp(view.position, model.extent.min, model.extent.max));
+  if (view.isPerspective && distance > model.renderer->drawDistance) return;
   const bool showsOutline = !view.isPerspective || nearest < OUTLINE_FADE_END;
 
   float bodyOpacity = opacity;  // An outline with a material of its own fades with the body before it.

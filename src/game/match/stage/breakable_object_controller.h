@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/curve.h"
@@ -58,7 +59,7 @@ class BreakableObjectController : public Component {
 
   Color settingDefaultColor = colors::WHITE;  // `defaultColor` in the stage's light
   bool isSettingSpecialMaterial = false;
-  Color restColor = colors::CLEAR;  // what the pulse starts from
+  std::optional<Color> restColor;  // what the pulse starts from
   float startTime = 0;
   float t = 0;  // seconds into the pulse
 };

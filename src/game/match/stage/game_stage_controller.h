@@ -23,6 +23,8 @@ struct Sky;
 
 // The minimap camera's picture is a square of this side in the units of `mapImageSize`, centred on the stage's picture.
 inline constexpr float MINIMAP_VIEW_SIZE = 500;
+// The share of its colour that a stage keeps at night.
+inline constexpr float NIGHT_BRIGHTNESS = 0.4f;
 
 // Something that a unit can disguise itself as. The template stands on its origin at its size in the world, and has no
 // colliders. Those that look like a unit carry a UnitCommonController.

@@ -6,6 +6,7 @@
 namespace qb {
 
 class AudioSource;
+class ParticleController;
 class ParticleEmitter;
 class Seat;
 class SpriteRenderer;
@@ -32,11 +33,11 @@ class TrapController : public Component {
   Template slowTemplate, stunTemplate, sensTemplate, pointTemplate, randomWarpTemplate;
   Template fowardWallTemplate, fireTemplate, blindTemplate, bananaTemplate;
   Ref<ParticleEmitter> circleParticle;  // shows a trap to its own side
-  Ref<ParticleEmitter> jumpFallEffect;
-  Ref<AudioSource> jumpFallSound;
+  Ref<ParticleController> jumpFallEffect;
   Ref<AudioSource> humanJumpFallSound;
 
  protected:
+  void OnCreate() override;
   void OnStep() override;
 };
 
