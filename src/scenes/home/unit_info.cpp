@@ -1,0 +1,117 @@
+// The unit info panel: a window on either side of the unit, which stays in view and within reach between them.
+#include "game/home/top/flaver_text_controller.h"
+#include "game/home/top/top_panel_manager.h"
+#include "scenes/home/top_panel.h"
+#include "scenes/kit/kit.h"
+
+namespace qb {
+namespace {
+
+using Info = FlaverTextController;
+
+const Vec2 WING_SIZE{730, 720};
+const Vec2 WING_PLACE{716, -4};
+const Vec2 WIDE_BUTTON_SIZE{630, 124};
+constexpr float WING_MARGIN = 44;
+constexpr float WING_TOP = 92;
+
+ui::Image& Wing(ui::Box& page, std::string name, std::string titleKey, float side) {
+  auto& wing = Window(page, std::move(name), WING_SIZE).At({side * WING_PLACE.x, WING_PLACE.y});
+  TitleRibbon(wing, std::move(titleKey), 520);
+  return wing;
+}
+
+// Gives the wing, with room below its text for two buttons.
+ui::Image& AboutWing(ui::Box& page, Ref<ui::Label>& flavor) {
+  auto& wing = Wing(page, "About", "HOME_PROFILE", -1);
+  auto& well = Well(wing, "Well").Fill({WING_MARGIN, WING_TOP + 6, WING_MARGIN, 334});
+  flavor = Paragraph(well, "Flavor", "").FontSize(42).Fill({28, 18});
+  return wing;
+}
+
+ui::Stack& SkillList(ui::Box& page) {
+  auto& wing = Wing(page, "Skills", "HOME_SKILLS", 1);
+  return Column(wing, "List", Anchor::Top, {0, -WING_TOP}).Gap(8);
+}
+
+ui::Image& SkillCard(ui::Box& list, int number, float height, float indent, Ref<ui::Label>& name,
+                     Ref<ui::Label>& description) {
+  auto& card = Card(list, fmt::format("Skill{}", number)).Sized({WING_SIZE.x - 2 * WING_MARGIN, height});
+  name = Text(card, "Name", "", styles::STRONG).FontSize(40).Tint(palette::GRAPE).Align(Anchor::Left);
+  name->Dock(Anchor::Top, 54, {indent, 12, 24, 0});
+  description = Paragraph(card, "Description", "").Align(Anchor::TopLeft).Fill({indent, 64, 22, 22});
+  return card;
+}
+
+void BuildMoxtarSkill(ui::Box& list, Info& info, int level) {
+  const Info::SkillRow row = info.RowOf(level);
+  auto& card = SkillCard(list, level, 186, 152, row.name, row.description);
+  row.description->FontSize(32);
+  row.icon = Icon(card, "Icon", "", 116).At(Anchor::TopLeft, {22, -20});
+  auto& tag = Badge(card, "Level", "", palette::NIGHT).At(Anchor::BottomLeft, {16, 14}).Scaled(0.9f);
+  BadgeLabel(tag).SetText(fmt::format("Lv.{}", level));
+  row.gearMark = Icon(card, "GearMark", "gear", 68).Tint(palette::ORANGE).At(Anchor::TopLeft, {-10, 8}).With(Spin(60));
+  if (level == 1) return;
+
+  auto& menu = TextButton(card, "LevelUp", "SKILL_UNLOCK", Hue::Leaf, SMALL_BUTTON_SIZE).Hidden();
+  (level == 2 ? info.levelUpMenu2 : info.levelUpMenu3) = menu.OnClick(info, &Info::OnClickLevelUpButton, level);
+}
+
+void BuildMoxtarPage(ui::Box& panel, Info& info, TopPanelManager& top) {
+  auto& page = Group(panel, "MoxtarPage");
+  info.moxtarPanel = page;
+
+  auto& gear = IconTextButton(AboutWing(page, info.flaverText), "Gear", "gear", "", Hue::White, WIDE_BUTTON_SIZE);
+  info.gearButton = gear.At(Anchor::Bottom, {0, 194}).OnClick(top, &TopPanelManager::OnClickGearButton);
+  info.gearButtonText = gear.label;
+  info.gearIconText = Text(*gear.icon, "Slot", "", styles::NUMBER).FontSize(46).At({26, -22});
+
+  auto& skills = SkillList(page);
+  for (int level = 1; level <= Info::SKILL_COUNT; ++level) BuildMoxtarSkill(skills, info, level);
+}
+
+void BuildSurvivorPage(ui::Box& panel, Info& info, TopPanelManager& top) {
+  auto& page = Group(panel, "SurvivorPage");
+  info.survivorPanel = page;
+
+  IconTextButton(AboutWing(page, info.flaverTextSurvivor), "Skins", "shirt", "HOME_SKINS", Hue::Teal, WIDE_BUTTON_SIZE)
+      .At(Anchor::Bottom, {0, 194})
+      .OnClick(top, &TopPanelManager::OnClickChangeSurvivorSkinButton);
+
+  auto& skills = SkillList(page);
+  SkillCard(skills, 1, 283, 32, info.skillNameSurvivor_1, info.skillTextSurvivor_1);
+  SkillCard(skills, 2, 283, 32, info.skillNameSurvivor_2, info.skillTextSurvivor_2);
+  for (const auto& description : {info.skillTextSurvivor_1, info.skillTextSurvivor_2}) description->FontSize(38);
+}
+
+// One of the two shows at the foot of either page's left wing.
+void BuildHoldingButtons(ui::Box& panel, TopPanelManager& top) {
+  auto& wing = Area(panel, "Holding", WING_SIZE).At({-WING_PLACE.x, WING_PLACE.y}).With(PopIn());
+  top.purchaseButton = IconTextButton(wing, "Unlock", "lock", "UNLOCK_TEXT", Hue::Banana, WIDE_BUTTON_SIZE)
+                           .At(Anchor::Bottom, {0, 56})
+                           .OnClick(top, &TopPanelManager::OnClickPurchaseButton);
+
+  auto& favorite = IconToggle(wing, "Favorite", "star", "star_empty", 104).Sized({440, 112});
+  favorite.At(Anchor::Bottom, {0, 64}).pressed.Add(top, &TopPanelManager::OnClickFavoriteToggle);
+  for (Node* star : favorite.GetNode().Children()) star->Get<ui::Box>()->At(Anchor::Left);
+  Text(favorite, "Label", "HOME_FAVORITE", styles::STRONG).Align(Anchor::Left).Fill({128, 0, 0, 0});
+  top.favoriteToggle = favorite;
+}
+
+}  // namespace
+
+void BuildUnitInfo(ui::Box& screen, TopPanelManager& top) {
+  auto& panel = Group(screen, "UnitInfo").Hidden();
+  auto& info = panel.Attach<Info>();
+  info.topPanelManager = top;
+  top.flaverTextPanel = panel;
+  top.flaverTextController = info;
+
+  BuildMoxtarPage(panel, info, top);
+  BuildSurvivorPage(panel, info, top);
+  BuildHoldingButtons(panel, top);
+  auto& corner = Area(panel, "Corner", WING_SIZE - Vec2(44, 0)).At(WING_PLACE).With(PopIn());
+  CloseButton(corner).OnClick(top, &TopPanelManager::CloseFlaverTextPanel);
+}
+
+}  // namespace qb
