@@ -11,6 +11,7 @@
 #include "game/core/ranking_loader.h"
 #include "game/profile/player_data_manager.h"
 #include "scenes/common/common_panel.h"
+#include "scenes/home/out_game_scene.h"
 #include "scenes/unit/effect_templates.h"
 #include "scenes/unit/unit_models.h"
 
@@ -51,6 +52,7 @@ Routine TellOfDamagedProfile(std::filesystem::path file) {
 void Boot() {
   InstallLayerMatrix();
   RegisterTemplates();
+  Scenes::Register(FIRST_SCENE, BuildOutGameScene);
   CreateServices();
   if (const std::filesystem::path& file = Prefs().SetAsideFile(); !file.empty()) {
     CommonPanelManager::Instance()->StartTask(TellOfDamagedProfile(file));

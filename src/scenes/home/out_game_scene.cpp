@@ -5,9 +5,13 @@
 #include "game/home/out_game_manager.h"
 #include "game/home/out_game_ui_manager.h"
 #include "game/home/top/top_panel_manager.h"
+#include "game/panels/collabo/collabo_panel_manager.h"
+#include "game/panels/records/ranking_panel_manager.h"
 #include "scenes/common/list_pop_up.h"
 #include "scenes/home/top_panel.h"
 #include "scenes/kit/kit.h"
+#include "scenes/panels/collabo_panel.h"
+#include "scenes/panels/records_panel.h"
 
 namespace qb {
 namespace {
@@ -55,6 +59,8 @@ void BuildPanels(Node& group, Camera& camera, OutGameUIManager& switcher) {
   };
   switcher.outGameCommonPanelManager = BuildNewsAndLanguages(screen("Lists", LIST_ORDER));
   switcher.topPanel = BuildTopPanel(screen("TopPanel", TOP_ORDER), switcher);
+  switcher.rankingPanel = BuildRecordsPanel(screen("RecordsPanel"));
+  switcher.collaboPanel = BuildCollaboPanel(screen("CollaboPanel"));
 }
 
 template <class Manager>

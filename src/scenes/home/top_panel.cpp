@@ -1,13 +1,14 @@
 #include "scenes/home/top_panel.h"
 
 #include "engine/anim/clip_player.h"
+#include "game/core/data/game_datas.h"
+#include "game/core/data/schedule.h"
 #include "game/core/define.h"
 #include "game/core/text/localize.h"
 #include "game/home/hidden_restore_controller.h"
 #include "game/home/out_game_ui_manager.h"
 #include "game/home/top/hold_item_controller.h"
 #include "game/home/top/top_panel_manager.h"
-#include "game/panels/collabo/collabo_panel_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/panels/rank_emblem.h"
 
@@ -90,7 +91,7 @@ void BuildMenu(ui::Box& screen, Top& top, OutGameUIManager& switcher) {
 
   auto& event = MenuButton(screen, "Event", "sparkle", "HOME_EVENT", Hue::Coral).With(Wiggle());
   event.At(Anchor::TopLeft, {SCREEN_MARGIN, SIDE_BUTTON_TOP}).OnClick(Leaving(switcher, &Switcher::OpenCollaboPanel));
-  event.SetActive(ActiveCollaboEvent().has_value());
+  event.SetActive(RunningEvent(GameDatas::CollaboScheduleData, &CollaboScheduleParamter::bannerEndDate) != nullptr);
   top.collaboBanner = event;
 }
 

@@ -2,6 +2,7 @@
 #include "game/home/top/top_panel_manager.h"
 #include "scenes/home/top_panel.h"
 #include "scenes/kit/kit.h"
+#include "scenes/panels/rank_detail.h"
 
 namespace qb {
 namespace {
@@ -111,6 +112,7 @@ void BuildTopPopUps(ui::Box& screen, TopPanelManager& top) {
   BuildResultPopUp(popUps, top);
   BuildCandidacyPopUp(popUps, top);
   BuildOutfitList(popUps, top);
+  BuildRankDetail(popUps, top);
 }
 
 }  // namespace qb

@@ -7,6 +7,7 @@
 #include "game/core/define.h"
 #include "game/home/out_game_ui_manager.h"
 #include "game/home/services.h"
+#include "game/panels/rank/rank_detail_controller.h"
 
 namespace qb {
 namespace {
@@ -60,6 +61,11 @@ void TopPanelManager::OnClickCanselInputPopup() {
 }
 
 void TopPanelManager::OnClickRankButton() {
+  const int rank = Profile().GetBattleRank(), section = Profile().GetBattleRankSection();
+  const BattleRankParamter* row = GameDatas::BattleRankData.FindById(rank);
+  if (!row) return Log::Error("there is no battle rank {}", rank);
+  ShowPopUp(RankDetailPopup->GetNode());
+  RankDetailPopup->Open(rank, section, Profile().GetRankPoint(""), row->baseSectionPoint + section * row->sectionPoint);
   if (rankIconAnimation->IsPlaying()) {
     General().isRankUpRecently = false;
     rankIconAnimation->Stop();

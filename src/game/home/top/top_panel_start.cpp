@@ -12,6 +12,7 @@
 #include "game/home/out_game_ui_manager.h"
 #include "game/home/services.h"
 #include "game/home/top/top_panel_manager.h"
+#include "game/panels/rank_emblem_controller.h"
 #include "game/panels/records/ranking_board_data.h"
 
 namespace qb {
@@ -94,6 +95,7 @@ void TopPanelManager::ShowTitle() {
 }
 
 void TopPanelManager::ShowRank() {
+  rankEmblemController->Init(Profile().GetBattleRank(), Profile().GetBattleRankSection(), Profile().GetTensionLevel());
   if (General().isRankUpRecently) rankIconAnimation->Play();
 }
 

@@ -1,0 +1,95 @@
+// Walks through every page of the top panel in each language, and leaves a picture of each in build/screens.
+#include "game/core/data/game_datas.h"
+#include "game/home/out_game_common_panel_manager.h"
+#include "home_fixture.h"
+
+namespace qb {
+namespace {
+
+using namespace home;
+
+struct Viewer {
+  std::string name;
+  SystemLanguage language;
+  Vec2 screen;
+};
+
+class HomeScreens : public testing::TestWithParam<Viewer> {
+ protected:
+  static GameDriver::Options Options() {
+    GameDriver::Options options;
+    options.device.language = GetParam().language;
+    options.screenSize = GetParam().screen;
+    return options;
+  }
+
+  void Look(const std::string& page, std::string_view widget) {
+    game.RunSeconds(0.7f);
+    EXPECT_TRUE(game.IsShown(widget)) << page;
+    game.Screenshot("home_" + GetParam().name + "_" + page);
+  }
+
+  HomeDriver game{Options()};
+};
+
+TEST_P(HomeScreens, ShowEveryPage) {
+  for (const int id : {1, 2, 3, 5}) Profile().AddAvatarId(id);
+  for (const int id : {1, 4}) Profile().AddItemId(id);
+  Profile().SetFavoriteMoxtar(2);
+  Profile().SetNotFirstOpenGear(true);
+  const int gear = GameDatas::GearsOf(2).front()->id;
+  Profile().SetGearUnlock(gear);
+  Profile().SetEquipGear(2, gear);
+  game.Earn(120000, 800);
+  game.Enter();
+  Look("top", "TopPanel/Play");
+
+  game.Tap("Item1");
+  Look("item", "ItemNote1");
+  game.Tap("Item1");
+  game.Tap("UnitName/Info");
+  Look("info", "MoxtarPage");
+  game.Tap("About/Gear");
+  Look("gear", "GearRow");
+  game.Tap("OutfitList/Close");
+
+  game.Inspect(4);
+  Look("locked", "Holding/Unlock");
+  game.Tap("Holding/Unlock");
+  Look("unlock", "UnlockPopUp");
+  game.Tap("UnlockPopUp/Confirm");
+  Look("unlocked", "UnlockResult");
+  game.Tap("UnlockResult/Ok");
+
+  game.Tap("TopPanel/Room");
+  Look("rooms", "RoomPage");
+  game.Tap("RoomPage/Create");
+  Look("room_kinds", "RoomKindPage");
+  game.Tap("RoomKindPage/Close");
+  game.Tap("TopPanel/Player");
+  Look("name", "TextPage");
+  game.Tap("TextPage/Close");
+  game.Tap("TopPanel/Candidacy");
+  Look("candidacy", "CandidacyPopUp");
+  game.Tap("CandidacyPopUp/Ok");
+
+  game.Tap("TopPanel/Mode");
+  Look("survivors", "TopPanel/Play");
+  game.Tap("UnitName/Info");
+  Look("survivor_info", "SurvivorPage");
+  game.Tap("About/Skins");
+  Look("skins", "OutfitList/Cell");
+  game.Tap("OutfitList/Close");
+
+  OutGameUIManager::Instance()->OpenNewsPanel();
+  Look("news", "ListPopUp/Note/New");
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, HomeScreens,
+                         testing::Values(Viewer{"en", SystemLanguage::English, {1280, 720}},
+                                         Viewer{"jp", SystemLanguage::Japanese, {1400, 630}},
+                                         Viewer{"ko", SystemLanguage::Korean, {1024, 768}}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace qb
