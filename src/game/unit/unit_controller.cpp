@@ -98,7 +98,7 @@ void UnitController::ActiveResultCamera(bool isTechnicalFinish) {
 }
 
 void UnitController::PopUpStamp(Define::StampImageType stampId) {
-  if (!Match().isEscaper) inGameStampController->ActiveStampImage(static_cast<int>(stampId));
+  if (!Match().isEscaper) inGameStampController->ActiveStampImage(stampId);
 }
 
 bool UnitController::IsAliveStamp() const { return inGameStampController->GetNode().IsActive(); }

@@ -18,8 +18,11 @@ struct Cloud {
   float speed;
 };
 
-constexpr Cloud CLOUDS[] = {{{-620, 370}, 1, 16},   {{560, 330}, 0.7f, 10},  {{-1300, 280}, 0.55f, 8},
-                            {{1150, 470}, 1.1f, 19}, {{80, 700}, 0.9f, 13}};
+constexpr Cloud CLOUDS[] = {{{-620, 370}, 1, 16},
+                            {{560, 330}, 0.7f, 10},
+                            {{-1300, 280}, 0.55f, 8},
+                            {{1150, 470}, 1.1f, 19},
+                            {{80, 700}, 0.9f, 13}};
 
 ui::Flourish Drift(const Cloud& cloud) {
   return [cloud](float seconds) {

@@ -82,7 +82,8 @@ void BuildMenu(ui::Box& screen, Top& top, OutGameUIManager& switcher) {
   top.GachaButton = MenuButton(menu, "Lottery", "gift", "HOME_LOTTERY", Hue::Orange)
                         .OnClick(Leaving(switcher, &Switcher::OpenGachaPanel));
 
-  auto& mode = MenuButton(menu, "Mode", "Sprites/Home/human", "", Hue::Teal).OnClick(top, &Top::OnClickChangeSelectMode);
+  auto& mode =
+      MenuButton(menu, "Mode", "Sprites/Home/human", "", Hue::Teal).OnClick(top, &Top::OnClickChangeSelectMode);
   Icon(mode, "Swap", "swap", 64).At(Anchor::TopRight, {14, 16});
   top.selectModeChangeButtonImage = mode.icon;
   top.selectModeChangeButtonText = mode.label;
