@@ -12,6 +12,9 @@
 #include "game/profile/player_data_manager.h"
 #include "scenes/common/common_panel.h"
 #include "scenes/home/out_game_scene.h"
+#include "scenes/match/in_game_scene.h"
+#include "scenes/match/technical_finish.h"
+#include "scenes/stage/stage_scenes.h"
 #include "scenes/unit/effect_templates.h"
 #include "scenes/unit/unit_models.h"
 
@@ -21,6 +24,13 @@ namespace {
 void RegisterTemplates() {
   RegisterEffectTemplates();
   RegisterUnitModels();
+  RegisterTechnicalFinish();
+}
+
+void RegisterScenes() {
+  Scenes::Register(FIRST_SCENE, BuildOutGameScene);
+  Scenes::Register("InGame", BuildInGameScene);
+  RegisterStages();
 }
 
 template <class Service>
@@ -52,7 +62,7 @@ Routine TellOfDamagedProfile(std::filesystem::path file) {
 void Boot() {
   InstallLayerMatrix();
   RegisterTemplates();
-  Scenes::Register(FIRST_SCENE, BuildOutGameScene);
+  RegisterScenes();
   CreateServices();
   if (const std::filesystem::path& file = Prefs().SetAsideFile(); !file.empty()) {
     CommonPanelManager::Instance()->StartTask(TellOfDamagedProfile(file));
