@@ -6,6 +6,7 @@
 #include "game/home/services.h"
 #include "game/home/top/hold_item_controller.h"
 #include "game/home/top/top_panel_manager.h"
+#include "game/panels/settings/config_panel_manager.h"
 
 namespace qb {
 
@@ -53,7 +54,10 @@ void OutGameUIManager::OpenConfigPanel() {
 
 void OutGameUIManager::CloseConfigPanel() { configPanel->Close(); }
 
-void OutGameUIManager::OpenRequestForm() { OpenConfigPanel(); }
+void OutGameUIManager::OpenRequestForm() {
+  OpenConfigPanel();
+  configPanel->OnClickReportButton();
+}
 
 void OutGameUIManager::OpenRankingPanel() {
   Enter(*rankingPanel, &OutGameUIManager::OpenRankingPanel, &OutGameUIManager::CloseRankingPanel);

@@ -8,6 +8,7 @@
 namespace qb {
 
 class Camera;
+class ConfigPanelManager;
 class HoldItemController;
 class HomePanel;
 class OutGameCommonPanelManager;
@@ -48,7 +49,7 @@ class OutGameUIManager : public SceneSingleton<OutGameUIManager> {
   Ref<Node> outGameUICanvasGroup;
   Ref<TopPanelManager> topPanel;
   Ref<HomePanel> gachaPanel;
-  Ref<HomePanel> configPanel;
+  Ref<ConfigPanelManager> configPanel;
   Ref<HomePanel> rankingPanel;
   Ref<HomePanel> collaboPanel;
   Ref<OutGameCommonPanelManager> outGameCommonPanelManager;

@@ -85,11 +85,12 @@ class GachaAnimePanelManager : public Component {
     std::shared_ptr<const Model> skin;  // only a survivor's
   };
 
+  void OnCreate() override;
   void OnEnable() override;
 
   std::string SettleDuplicateMoxtar(int moxtarId);
   std::string PromiseCompensation(std::string_view reasonKey, Compensation amount);
-  void DressStage(const std::string& prizeName);
+  void DressStage(const std::string& prizeName, const std::string& description);
   void ShowMoxtar(int moxtarId);
   void ShowHumanSkin(int skinId);
   void ShowItem(int itemId);

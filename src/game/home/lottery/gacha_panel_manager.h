@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/ui/ui_fwd.h"
-#include "engine/world/node.h"
+#include "game/home/home_panel.h"
 #include "game/profile/holdings.h"
 
 namespace qb {
@@ -12,7 +12,7 @@ class GachaAnimePanelManager;
 class ParticleEmitter;
 
 // The lottery panel. A draw writes its prize into the profile at once, and then makes way for the reveal.
-class GachaPanelManager : public Component {
+class GachaPanelManager : public HomePanel {
  public:
   enum class GachaType {
     normal,     // for coins: mostly items, sometimes a hunter
@@ -20,9 +20,7 @@ class GachaPanelManager : public Component {
     humanSkin,  // for stones: a survivor's skin
   };
 
-  // Both entrances show the same three lotteries. A beginner's first visit also opens the tutorial.
-  void Open(bool isMoxtarGacha);
-  void Close();
+  void Open() override;  // A beginner's first visit also opens the tutorial.
   void OnClickReturnTopButton();
 
   // --- Drawing. The buttons take the price, or say that it cannot be paid.
@@ -44,7 +42,6 @@ class GachaPanelManager : public Component {
   void GetAllMoxtar();
 
   // --- Wired by the scene.
-  Ref<ui::Canvas> canvas;  // also the reveal's
   Ref<GachaAnimePanelManager> gachaAnimePanelManager;
   Ref<ui::Label> gachaPriceText;
   Ref<ui::Label> specialGachaPriceText;
@@ -54,16 +51,19 @@ class GachaPanelManager : public Component {
   Ref<ui::Label> specialGachaCounter;
   Ref<ParticleEmitter> unlockSpecialGachaParticle;
   Ref<Node> ratePopup;
-  std::array<Ref<ui::Label>, 4> normalGachaRateTexts;   // an item, then grades 1 to 3
-  std::array<Ref<ui::Label>, 4> specialGachaRateTexts;  // grades 1 to 4
+  std::array<Ref<ui::Label>, 4> normalGachaRateTexts;     // an item, then grades 1 to 3
+  std::array<Ref<ui::Label>, 4> specialGachaRateTexts;    // grades 1 to 4
+  std::array<Ref<ui::Label>, 4> humanSkinGachaRateTexts;  // likewise
 
  private:
   void OnEnable() override;
   void OnStart() override;
 
+  IdList& MoxtarPool(int grade);
+  IdList& HumanSkinPool(int grade);
   void FillPools();
   bool PayStones(int price);
-  void HideAndDraw(GachaType gachaType);
+  void DrawAndHide(GachaType gachaType);
   void WinMoxtar(int grade);
   void WinHumanSkin(int grade);
   void WinItem();

@@ -6,17 +6,17 @@
 
 #include "engine/platform/language.h"
 #include "engine/ui/ui_fwd.h"
-#include "engine/world/node.h"
+#include "game/home/home_panel.h"
 
 namespace qb {
 
 class OutGameCommonPanelManager;
 
 // The settings panel, with the report form, the credits, and the move of a profile to another device.
-class ConfigPanelManager : public Component {
+class ConfigPanelManager : public HomePanel {
  public:
-  void Open();
-  void Close();  // After a change of language this loads the home scene anew.
+  void Open() override;
+  void Close() override;  // After a change of language this loads the home scene anew.
   void OnClickBackButton();
 
   // --- Sliders. A volume is heard at once, but all three are stored only on the way back.
@@ -62,7 +62,6 @@ class ConfigPanelManager : public Component {
   void OnClickDebugButton2();        // Empties the plainly stored hunters and their levels.
 
   // --- Wired by the scene.
-  Ref<ui::Canvas> canvas;
   Ref<OutGameCommonPanelManager> outGameCommonPanelManager;
   Ref<ui::Slider> sensitiveSlider, bgmSlider, seSlider;
   Ref<ui::Label> sensitiveValueText, bgmValueText, seValueText;
@@ -95,6 +94,7 @@ class ConfigPanelManager : public Component {
   void OnEnable() override;
   void OnStart() override;
 
+  static void PlayClick();
   static void Tell(std::string_view textKey);
   void OnBackKey();
   void StoreSliders();
