@@ -16,7 +16,7 @@ namespace {
 constexpr float OBJECT_MASS = 5;  // A hunter's blast throws this a few lengths.
 constexpr float PIECE_MASS = 3;
 constexpr float SOUND_RANGE = 60;
-constexpr float SIGHT = 95;
+constexpr float SIGHT = 85;
 constexpr float PIECE_SHARE = 0.8f;  // of its model, which leaves the pieces room to turn
 constexpr float PIECE_TILT = 14;
 constexpr int MOST_PIECES_ACROSS = 3;
@@ -52,7 +52,7 @@ void BuildBrokenCopy(Node& root, const Model& shard, Vec3 size) {
 }  // namespace
 
 BreakableObjectController& BuildBreakable(Node& node, const PropKind& kind, int poolId, int disguiseId) {
-  const PropSolid& solid = kind.solids.front();
+  const PropSolid& solid = kind.solid.value();
   node.SetLayer(layer::STAGE);
   node.Add<RigidBody>(OBJECT_MASS);
 

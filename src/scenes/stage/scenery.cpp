@@ -16,7 +16,7 @@ constexpr float COAT_THICKNESS = 0.0015f;
 constexpr float CHUNK_SIZE = 32;
 constexpr float FAR_CHUNK_SIZE = 56;
 constexpr float SMALL_PROP_HEIGHT = 1.7f;  // Flowers and pebbles: they throw no shadow, and show only nearby.
-constexpr float SMALL_PROP_SIGHT = 42;
+constexpr float SMALL_PROP_SIGHT = 38;
 constexpr float CAMERA_HEIGHT = 6.6f;   // the lowest that it usually is
 constexpr float CAMERA_OVERSHOOT = 11;  // the furthest that it gets beyond the boundary
 
@@ -76,7 +76,7 @@ void BuildProps(Node& root, const StageLayout& layout, Scenery& scenery) {
     const Model& model = *prop.kind->model;
     const float height = model.extent.max.y * prop.spot.scale.y;
     const bool isFar = layout.Overshoot(prop.spot.Ground()) > CAMERA_OVERSHOOT;
-    const bool isSmall = height < SMALL_PROP_HEIGHT && prop.kind->solids.empty();
+    const bool isSmall = height < SMALL_PROP_HEIGHT && !prop.kind->solid;
     Node& group = isFar ? far : isSmall ? small : height < CAMERA_HEIGHT ? low : tall;
 
     MeshRenderer& renderer = AddModel(prop.spot.AddNode(group, prop.kind->name), model);

@@ -20,6 +20,7 @@ constexpr const char* TREASURE_COLORS[] = {Define::TREASURE_COLOR_0, Define::TRE
 const std::map<std::string, BreakType> BREAK_TYPES{
     {"topples", BreakType::None}, {"crushes", BreakType::Crush}, {"explodes", BreakType::Exprosive}};
 
+constexpr float SUN_STRENGTH = 1.06f;  // makes up for the ground patterns, which can only darken
 constexpr int ROUND_SOLID_SIDES = 12;
 constexpr int PATH_STEPS = 3;
 constexpr float DEFAULT_EDGE_WIDTH = 0.6f;
@@ -28,7 +29,7 @@ constexpr float TREASURE_RING_RADIUS = 4.4f;
 constexpr float TREASURE_RING_WIDTH = 0.9f;
 constexpr float POINT_ROOM = 1;
 
-int SidesFor(float radius) { return Clamp(RoundToInt(5 * std::sqrt(radius) + 2), 6, 48); }
+int SidesFor(float radius) { return Clamp(RoundToInt(5 * std::sqrt(radius) + 6), 6, 48); }
 
 // The band between the two sides of a path.
 Polygon Band(const std::vector<Vec2>& path, float width) {
@@ -84,7 +85,7 @@ Sky ReadSky(const Json& json) {
   return {json.at("zenith"),
           json.at("horizon"),
           json.at("sun").get<Vec3>(),
-          json.at("sunlight"),
+          json.at("sunlight").get<Color>() * SUN_STRENGTH,
           json.at("shade"),
           haze.x,
           haze.y};
@@ -133,13 +134,12 @@ class LayoutReader {
 
   const PropKind& AddKind(const std::string& name, const Json& json) {
     PropKind& kind = layout.kinds.emplace_back(PropKind{name, BuildPiece(json.value("use", name), json)});
-    if (json.contains("box") || json.contains("round")) kind.solids.push_back(ReadPropSolid(json));
-    for (const Json& part : json.value("parts", Json::array())) kind.solids.push_back(ReadPropSolid(part));
+    if (json.contains("box") || json.contains("round")) kind.solid = ReadPropSolid(json);
     if (json.contains("map")) kind.mapColor = json["map"].get<Color>();
     if (json.contains("sign")) kind.sign = json["sign"].get<Vec3>();
     kind.isBush = json.value("bush", false);
     if (json.contains("breaks")) {
-      if (Count(kind.solids) != 1) throw std::runtime_error(name + " breaks, and so needs one solid");
+      if (!kind.solid) throw std::runtime_error(name + " breaks, and so has to be solid");
       kind.breakable = {BREAK_TYPES.at(json["breaks"])};
       if (kind.breakable->type == BreakType::Crush) kind.breakable->shard = BuildPiece(json.at("shard"), json);
     }
@@ -155,7 +155,7 @@ class LayoutReader {
 
   std::vector<Spot> SpotsOf(const Json& line, RandomStream& random) const {
     return ReadSpots(line, random, [&](Vec2 point, float room) {
-      return line.value("anywhere", false) || std::ranges::none_of(claims, [&](const Claim& claim) {
+      return std::ranges::none_of(claims, [&](const Claim& claim) {
                return Rect{claim.bounds.min - room, claim.bounds.max + room}.Contains(point) &&
                       IsNear(claim.polygon, point, room);
              });
@@ -233,7 +233,7 @@ class LayoutReader {
 
   void AddProp(const Prop& prop) {
     (prop.kind->breakable ? layout.breakables : layout.scenery).push_back(prop);
-    for (const PropSolid& solid : prop.kind->solids) KeepFree(Placed(solid.Footprint(), prop.spot));
+    if (prop.kind->solid) KeepFree(Placed(prop.kind->solid->Footprint(), prop.spot));
     if (prop.kind->isBush) KeepFree(Placed(RectPolygon(Vec2(prop.kind->model->extent.max.x)), prop.spot));
   }
 

@@ -31,7 +31,7 @@ struct PropKind {
 
   std::string name;
   std::shared_ptr<const Model> model;
-  std::vector<PropSolid> solids;
+  std::optional<PropSolid> solid;
   std::optional<Color> mapColor;
   std::optional<Vec3> sign;  // where a billboard's picture hangs
   std::optional<Breakable> breakable;

@@ -42,7 +42,7 @@ class MapPainter {
       Draw(outline, fill, lineWidth);
     };
     if (prop.kind->isBush) draw({prop.kind->model->extent.Size(), Vec2(0), true}, 0);
-    for (const PropSolid& solid : prop.kind->solids) draw(solid, PROP_LINE_WIDTH);
+    if (prop.kind->solid) draw(*prop.kind->solid, PROP_LINE_WIDTH);
   }
 
   // What lies beyond the boundary is pulled onto it.

@@ -136,7 +136,7 @@ void BuildSkillWall(Node& root) {
   root.SetName("SkillWall");
   const PropKind wall{
       .model = Resources::Load<Model>("Skills/wall"),
-      .solids = {{WALL_SIZE}},
+      .solid = PropSolid{WALL_SIZE},
       .breakable = {{BreakableObjectController::BreakType::Crush, Resources::Load<Model>("Skills/wall_piece")}}};
   BuildBreakable(root.AddChild("Wall"), wall, WALL_POOL_ID, 0);
 

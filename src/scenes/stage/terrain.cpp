@@ -72,9 +72,7 @@ void BuildPropColliders(Node& root, const StageLayout& layout) {
   for (const auto& [kind, spot] : layout.scenery) {
     if (layout.Overshoot(spot.Ground()) > 0) continue;
     if (kind->isBush) AddBushZone(spot.AddNode(root, kind->name), kind->model->extent.Size());
-    for (const PropSolid& solid : kind->solids) {
-      AddSolid(Label(spot.AddNode(root, kind->name), layer::STAGE, tag::STAGE), solid);
-    }
+    if (kind->solid) AddSolid(Label(spot.AddNode(root, kind->name), layer::STAGE, tag::STAGE), *kind->solid);
   }
 }
 

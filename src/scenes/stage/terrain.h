@@ -8,7 +8,7 @@ namespace qb {
 // surfaces, the hunters' first.
 void BuildTerrain(Node& root, const StageLayout& layout);
 
-// A collider for one of a prop's solids, on the prop's node.
+// A collider for a prop's solid, on the prop's node.
 Collider& AddSolid(Node& node, const PropSolid& solid);
 
 // Makes a node the trigger of a bush that wide and high.
