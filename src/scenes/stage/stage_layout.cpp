@@ -156,9 +156,9 @@ class LayoutReader {
   std::vector<Spot> SpotsOf(const Json& line, RandomStream& random) const {
     return ReadSpots(line, random, [&](Vec2 point, float room) {
       return std::ranges::none_of(claims, [&](const Claim& claim) {
-               return Rect{claim.bounds.min - room, claim.bounds.max + room}.Contains(point) &&
-                      IsNear(claim.polygon, point, room);
-             });
+        return Rect{claim.bounds.min - room, claim.bounds.max + room}.Contains(point) &&
+               IsNear(claim.polygon, point, room);
+      });
     });
   }
 

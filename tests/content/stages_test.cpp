@@ -1,0 +1,152 @@
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/world/resources.h"
+#include "game/core/data/game_datas.h"
+#include "game/core/layers.h"
+#include "game/match/stage/breakable_object_controller.h"
+#include "game/match/stage/game_stage_controller.h"
+#include "game/match/stage/treasure_controller.h"
+#include "game/unit/player_follow_camera.h"
+#include "scenes/stage/spots.h"
+#include "support/match_fixture.h"
+#include "support/screenshot.h"
+
+namespace qb {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int AGENT_TYPES[] = {Define::NAVMESH_AGENT_TYPE_ID_MOXTAR, Define::NAVMESH_AGENT_TYPE_ID_HUMAN};
+constexpr float REACHES[] = {90, 90, 80, 60, 90};
+constexpr float ESCAPE_RANGE = 105;
+constexpr int MOST_TRIANGLES = 20'000;
+constexpr int MOST_DRAWS = 150;
+
+std::string Describe(Vec3 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.z); }
+
+class Stages : public testing::TestWithParam<int> {
+ protected:
+  Stages() : game({.stageId = GetParam(), .areComputersStill = true}), stage(*game.Match().gameStageController) {}
+
+  // How close an agent of that type gets to `goal` from the hunters' start.
+  float Shortfall(int agentType, Vec3 goal) {
+    Node& node = Node::Create("Walker");
+    node.SetPosition(stage.popMoxtarPositions.front()->Position());
+    auto& agent = node.Add<NavAgent>();
+    agent.agentType = agentType;
+    agent.SetDestination(goal);
+    const std::vector<Vec3> path = agent.Corners();
+    const Vec3 end = path.empty() ? node.Position() : path.back();
+    node.SetActive(false);
+    return Length(Flat(end - goal));
+  }
+
+  bool IsInside(Vec3 point, float margin) const {
+    const bool isSquare = GameDatas::GameStageDatas[GetParam()].isSquare;
+    return (isSquare ? std::max(std::abs(point.x), std::abs(point.z)) : Length(point)) < REACHES[GetParam()] - margin;
+  }
+
+  OfflineMatch game;
+  GameStageController& stage;
+};
+
+TEST_P(Stages, EveryPointCanBeWalkedToByBothSides) {
+  EXPECT_EQ(stage.popMoxtarPositions.size(), 3u);
+  EXPECT_EQ(stage.popHumanPositions.size(), 4u);
+  EXPECT_GE(stage.itemSpawnPositions.size(), 36u);
+
+  std::vector<std::string> cutOff;
+  for (const auto& points : {stage.popMoxtarPositions, stage.popHumanPositions, stage.itemSpawnPositions,
+                             stage.humanEscapePositions, stage.landMarkObjects}) {
+    for (const Ref<Node>& point : points) {
+      const auto isShort = [&](int type) { return Shortfall(type, point->Position()) > 0.3f; };
+      if (std::ranges::any_of(AGENT_TYPES, isShort))
+        cutOff.push_back(point->Parent()->Name() + Describe(point->Position()));
+    }
+  }
+  EXPECT_EQ(fmt::format("{}", fmt::join(cutOff, " ")), "");
+
+  for (const Ref<Node>& spawn : stage.popMoxtarPositions) {
+    const auto zones = Physics::OverlapSphere(spawn->Position(), 0.1f, LayerBit(layer::ZONE));
+    EXPECT_TRUE(std::ranges::any_of(zones, [](const auto& zone) { return zone->GetNode().HasTag(tag::MEASURES); }));
+  }
+}
+
+TEST_P(Stages, ASurvivorHasNoHidingPlaceBeyondAHuntersLunge) {
+  constexpr float LUNGE = 4.5f;
+  std::vector<std::string> refuges;
+  for (float x = -90; x <= 90; x += 3) {
+    for (float z = -90; z <= 90; z += 3) {
+      const Vec3 point{x, 0, z};
+      if (!IsInside(point, 1) || !Physics::OverlapSphere(point + UP, 0.8f, layer::STAGE_MASK).empty()) continue;
+      if (Shortfall(Define::NAVMESH_AGENT_TYPE_ID_MOXTAR, point) > LUNGE) refuges.push_back(Describe(point));
+      ASSERT_THAT(game.Match().GetAroundEscapePositions(point, ESCAPE_RANGE), testing::Not(IsEmpty()));
+    }
+  }
+  EXPECT_THAT(refuges, IsEmpty());
+}
+
+TEST_P(Stages, BreakablesStandClearAndBreakInAllThreeWays) {
+  std::set<BreakableObjectController::BreakType> ways;
+  std::vector<std::string> buried;
+  for (const auto& object : stage.BreakableObjects->GetNode().GetAllInChildren<BreakableObjectController>()) {
+    ways.insert(object->breakType);
+    const Vec3 position = object->GetNode().Position();
+    if (Physics::OverlapSphere(position + UP * 2.0f, 1.6f, layer::STAGE_MASK).size() != 1)
+      buried.push_back(Describe(position));
+    const int disguise = stage.GetChangeObjectsBySkillLength() + object->GetChangeObjectId(GetParam());
+    EXPECT_EQ(stage.changeObjectsAll.at(disguise).name, object->GetNode().Name());
+  }
+  EXPECT_EQ(ways.size(), 3u);
+  EXPECT_THAT(buried, IsEmpty());
+}
+
+TEST_P(Stages, TreasuresStandOnTheirMinimapMarkers) {
+  const GameStageParamter& row = GameDatas::GameStageDatas[GetParam()];
+  const Camera& camera = *stage.minimapCamera;
+  ASSERT_EQ(stage.GetTreasureCount(), 5);
+  for (int id = 0; id < 5; ++id) {
+    const Vec2 share =
+        Vec2(camera.WorldToScreenPoint(stage.treasures[id]->GetNode().Position())) / camera.target->Size();
+    EXPECT_LT(Distance((share - 0.5f) * MINIMAP_VIEW_SIZE, row.miniMapTresurePositions[id]), 0.5f) << id;
+  }
+  EXPECT_EQ(Resources::Load<Sprite>(fmt::format("Sprites/MapBg/stage_{}", row.id))->Size(), row.mapImageSize);
+}
+
+// Looking at the centre from each escape point, as much is in view as ever is.
+TEST_P(Stages, AHuntersViewKeepsToTheBudget) {
+  Renderer::Statistics most;
+  for (const Ref<Node>& point : stage.humanEscapePositions) {
+    game.Place(game.Match().myUnit, point->Position(), YawOf(-point->Position()));
+    game.Match().playerFollowCamera->SetUp(true, game.Match().myUnit->playerUnit, false);
+    game.RunFrames(12);
+    TakeScreenshot();  // The first after a change also draws shadows.
+    TakeScreenshot();
+    const Renderer::Statistics cost = ScreenshotStatistics();
+    if (cost.triangles > most.triangles) game.Screenshot(fmt::format("stage_{}_play", GetParam()));
+    most = {std::max(most.draws, cost.draws), std::max(most.triangles, cost.triangles)};
+  }
+  RecordProperty("triangles", most.triangles);
+  RecordProperty("draws", most.draws);
+  EXPECT_LT(most.triangles, MOST_TRIANGLES);
+  EXPECT_LT(most.draws, MOST_DRAWS);
+
+  Node& above = Node::Create("Above");
+  above.SetPose(UP * 26.0f, Euler(90, 0, 0));
+  auto& camera = above.Add<Camera>();
+  camera.orthographicSize = REACHES[GetParam()] + 6;
+  camera.cullingMask = ~LayerBit(layer::MINIMAP);
+  camera.order = 100;
+  game.Screenshot(fmt::format("stage_{}_above", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Stages, testing::Range(0, 5));
+
+}  // namespace
+}  // namespace qb
