@@ -1,10 +1,12 @@
 #include <set>
 
 #include "engine/anim/particle_emitter.h"
+#include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/data/game_datas.h"
 #include "game/core/layers.h"
@@ -74,7 +76,10 @@ TEST_F(SurvivorStageTest, OnlyTheStagesOwnTreasureIsSealedAndOnlyAtHighTension) 
   Random::Script([](int low, int, int) { return low; });
   EXPECT_FALSE(stage.CheckSpawnFuinTreasure(0));
 
-  TENSION
+  for (int win = 0; win < 30; ++win) {
+    profile.AddBattleResultMoxtarLast100();
+    profile.UpdateLastRecordBattleResultMoxtarLast100(false, true, false, true, 5);
+  }
   EXPECT_FALSE(stage.CheckSpawnFuinTreasure(1));
   match.matchingMode = Define::MatchingMode::Custom;
   EXPECT_FALSE(stage.CheckSpawnFuinTreasure(0));
@@ -140,7 +145,9 @@ TEST_F(StageTest, ToppledThingsSinkAndExplosionsShakeANearbyCamera) {
   EXPECT_TRUE(stump->colliders[0]->GetNode().HasTag(tag::BROKEN_OBJECT));
 
   game.RunUntil([&] { return !camper; }, 2.4f);
-  EXPECT_TRUE(match.playerFollowCamera->isShaking);
+  const Vec3 eye = match.playerFollowCamera->GetNode().Position();
+  game.RunFrames(2);
+  EXPECT_NE(match.playerFollowCamera->GetNode().Position(), eye);
   EXPECT_EQ(stump->colliders[0]->GetNode().Layer(), layer::NON_COLLISION);
   EXPECT_NEAR(stump->GetNode().Position().y, 0, 0.3f);
   game.RunSeconds(1.5f);
