@@ -1,17 +1,21 @@
 #include "scenes/home/out_game_scene.h"
 
 #include "engine/render/camera.h"
+#include "game/home/lottery/gacha_panel_manager.h"
 #include "game/home/out_game_common_panel_manager.h"
 #include "game/home/out_game_manager.h"
 #include "game/home/out_game_ui_manager.h"
 #include "game/home/top/top_panel_manager.h"
 #include "game/panels/collabo/collabo_panel_manager.h"
 #include "game/panels/records/ranking_panel_manager.h"
+#include "game/panels/settings/config_panel_manager.h"
 #include "scenes/common/list_pop_up.h"
+#include "scenes/home/lottery_panel.h"
 #include "scenes/home/top_panel.h"
 #include "scenes/kit/kit.h"
 #include "scenes/panels/collabo_panel.h"
 #include "scenes/panels/records_panel.h"
+#include "scenes/panels/settings_panel.h"
 
 namespace qb {
 namespace {
@@ -59,6 +63,8 @@ void BuildPanels(Node& group, Camera& camera, OutGameUIManager& switcher) {
   };
   switcher.outGameCommonPanelManager = BuildNewsAndLanguages(screen("Lists", LIST_ORDER));
   switcher.topPanel = BuildTopPanel(screen("TopPanel", TOP_ORDER), switcher);
+  switcher.gachaPanel = BuildLotteryPanel(screen("LotteryScreen"), *switcher.topPanel);
+  switcher.configPanel = BuildSettingsPanel(screen("SettingsScreen"), *switcher.outGameCommonPanelManager);
   switcher.rankingPanel = BuildRecordsPanel(screen("RecordsPanel"));
   switcher.collaboPanel = BuildCollaboPanel(screen("CollaboPanel"));
 }
