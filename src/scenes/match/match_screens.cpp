@@ -42,7 +42,7 @@ void BuildMatchScreens(Node& sceneRoot, InGameManager& match, RoomSocketControll
   match.outGameCanvasCamera = hud.outGameCamera = ScreenCamera(sceneRoot, "OutGameCamera", OUT_GAME_ORDER);
   auto& outGame = ScreenRoot(sceneRoot, "OutGameCanvas", 1, hud.outGameCamera);
   hud.outGameUICanvasGroup = outGame;
-  hud.resultPanelManager = BuildResultPanel(outGame);
+  hud.resultPanelManager = BuildResultPanel(outGame, sceneRoot);
 
   MatchingInfoPanelManager& waitingRoom = BuildWaitingRoom(outGame);
   waitingRoom.roomSocketController = room;

@@ -53,12 +53,9 @@ void BuildWinners(ui::Box& panel, ResultPanelManager& result) {
   result.loseBanner = BuildBanner(panel, "Lose", "lose", false);
   result.MoxtarWinPanel = BuildWinPanel(panel, "MoxtarWinPanel", "RESULT_MOXTAR_WIN", palette::CORAL);
   result.HumanWinPanel = BuildWinPanel(panel, "HumanWinPanel", "RESULT_HUMAN_WIN", palette::TEAL);
-  result.nameGroup1 = BuildNameGroup(panel, "NameGroup1", {WINNERS_X, -395}, 1);
-  result.nameGroup2 = BuildNameGroup(panel, "NameGroup2", {WINNERS_X - 205, -535}, 0.64f);
-  result.nameGroup3 = BuildNameGroup(panel, "NameGroup3", {WINNERS_X + 215, -535}, 0.64f);
-
-  result.podium = BuildPodium(panel.GetNode().Root());
-  result.podium->screenOffset = {WINNERS_X, 0};
+  result.nameGroup1 = BuildNameGroup(panel, "NameGroup1", {WINNERS_X, -430}, 1);
+  result.nameGroup2 = BuildNameGroup(panel, "NameGroup2", {WINNERS_X - 205, -560}, 0.64f);
+  result.nameGroup3 = BuildNameGroup(panel, "NameGroup3", {WINNERS_X + 215, -560}, 0.64f);
 }
 
 // ---- The replay and the rank
@@ -77,8 +74,7 @@ void BuildMap(ui::Box& parent, ResultPanelManager& result) {
   Icon(again, "Icon", "replay", 170).With(Pulse());
 }
 
-void BuildReplay(ui::Box& panel, ResultPanelManager& result) {
-  auto& replay = panel.GetNode().Root().AddChild("ReplayManager").Add<Replay::ReplayManager>();
+void BuildReplay(ui::Box& panel, ResultPanelManager& result, Replay::ReplayManager& replay) {
   replay.playSpeedRate = REPLAY_SPEED;
 
   auto& plate = Plate(panel, "Replay").Sized({LEFT_WIDTH, 760}).At(Anchor::Left, {SCREEN_MARGIN, 100});
@@ -118,10 +114,10 @@ Node& BuildGain(ui::Box& parent, const std::string& name, const std::string& ico
 
 void BuildBonusLine(Node& root) {
   root.SetName("Line");
-  auto& row = ui::Box::On(root).Sized({RIGHT_WIDTH, 72}).With(SlideIn({260, 0}));
+  auto& row = ui::Box::On(root).Sized({RIGHT_WIDTH, 68}).With(SlideIn({260, 0}));
   auto& line = row.Attach<ResultCoinDescriptionController>();
   Pill(row, "Back", palette::NIGHT.WithAlpha(0.8f)).Fill();
-  line.bonusName = Text(row, "Name", "", styles::CAPTION).FontSize(36).Align(Anchor::Left).Fill({28, 4, 296, 4});
+  line.bonusName = Text(row, "Name", "", styles::CAPTION).FontSize(34).Align(Anchor::Left).Fill({28, 4, 296, 4});
   line.coinGroup = BuildGain(row, "Coin", "coin", 176, line.coin);
   line.stoneGroup = BuildGain(row, "Stone", "stone", 108, line.stone);
   line.coinGroup->Get<ui::Box>()->At(Anchor::Right, {-116, 0});
@@ -130,7 +126,7 @@ void BuildBonusLine(Node& root) {
 }
 
 void BuildBonusList(ui::Box& panel, ResultPanelManager& result) {
-  auto& list = Column(panel, "Bonuses", Anchor::Right, {-SCREEN_MARGIN, 480}).Gap(8);
+  auto& list = Column(panel, "Bonuses", Anchor::Right, {-SCREEN_MARGIN, 410}).Gap(6);
   result.resultCoinDescriptionContainer = list.Pivot(Anchor::TopRight);
   result.resultCoinDescriptionTemplate = BuildBonusLine;
 }
@@ -152,13 +148,13 @@ void BuildEndButtons(ui::Box& panel, ResultPanelManager& result) {
 
 void BuildSums(ui::Box& parent, const std::string& name, float x, Ref<ui::Label>& coins, Ref<ui::Label>& stones) {
   auto& sums = Column(parent, name, Anchor::Top, {x, -120}).Gap(18);
-  PriceTag(sums, "Coins", "coin", coins, {310, 80});
-  PriceTag(sums, "Stones", "stone", stones, {310, 80});
+  PriceTag(sums, "Coins", "coin", coins, {290, 80});
+  PriceTag(sums, "Stones", "stone", stones, {290, 80});
 }
 
 void BuildOffer(ui::Box& window, ResultPopUpBonusController& popUp) {
-  constexpr float SIDE = 235;
-  const Vec2 buttonSize{380, 132};
+  constexpr float SIDE = 222;
+  const Vec2 buttonSize{370, 132};
   auto& offer = Group(window, "Offer");
   popUp.bonusPanel = offer;
   BuildSums(offer, "Single", -SIDE, popUp.coinText, popUp.stoneText);
@@ -181,7 +177,7 @@ void BuildCoinPopUp(ui::Box& panel, ResultPanelManager& result) {
   dimmer.SetAlpha(0.2f);
   auto& popUp = dimmer.Attach<ResultPopUpBonusController>();
   result.resultPopUpBonus = popUp;
-  auto& window = Window(dimmer, "Window", {980, 510}).At({WINNERS_X + 40, -350});
+  auto& window = Window(dimmer, "Window", {920, 510}).At({WINNERS_X + 45, -350});
   popUp.popupTitle = TitleRibbon(window, "", 760);
   BuildOffer(window, popUp);
 
@@ -194,11 +190,13 @@ void BuildCoinPopUp(ui::Box& panel, ResultPanelManager& result) {
 
 }  // namespace
 
-ResultPanelManager& BuildResultPanel(ui::Box& parent) {
+ResultPanelManager& BuildResultPanel(ui::Box& parent, Node& sceneRoot) {
   auto& panel = Group(parent, "ResultPanel").Hidden();
   auto& result = panel.Attach<ResultPanelManager>();
+  result.podium = BuildPodium(sceneRoot);
+  result.podium->screenOffset = {WINNERS_X, -20};
   BuildWinners(panel, result);
-  BuildReplay(panel, result);
+  BuildReplay(panel, result, sceneRoot.AddChild("ReplayManager").Add<Replay::ReplayManager>());
   BuildRank(panel, result);
   BuildBonusList(panel, result);
   BuildEndButtons(panel, result);

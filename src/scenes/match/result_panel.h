@@ -4,9 +4,10 @@
 
 namespace qb {
 
+class Node;
 class ResultPanelManager;
 
-// The result screen, hidden, filling `parent`. Adds the match's ReplayManager to the top of the same tree.
-ResultPanelManager& BuildResultPanel(ui::Box& parent);
+// The result screen, hidden, filling `parent`. The podium and the match's ReplayManager go under `sceneRoot`.
+ResultPanelManager& BuildResultPanel(ui::Box& parent, Node& sceneRoot);
 
 }  // namespace qb

@@ -97,8 +97,8 @@ void DirectGems(Clip& clip) {
     clip.Scale(GemName(id), {{0, 1}, {0.01f, GEM_SIZE}});
   }
   clip.Move("Tilt",
-            {{0, UP * 1.5f}, {RUSH + 0.4f, UP * HEART_HEIGHT}, {BIRTH, UP * HEART_HEIGHT}, {LENGTH, UP * 6.6f}});
-  clip.Turn("Tilt", {{0, Vec3(0)}, {RUSH, {-22, 0, 10}}, {BIRTH, {-40, 0, -20}}, {LENGTH, {-10, 0, 8}}});
+            {{0, UP * 1.5f}, {RUSH + 0.4f, UP * HEART_HEIGHT}, {BIRTH, UP * HEART_HEIGHT}, {LENGTH, UP * 7.2f}});
+  clip.Turn("Tilt", {{0, Vec3(0)}, {RUSH, {-22, 0, 10}}, {BIRTH, {-40, 0, -20}}, {LENGTH, {-8, 0, 6}}});
   clip.Turn("Ring", {{0, Vec3(0)}, {BIRTH, UP * 1000.f, Ease::In}, {LENGTH, UP * 1300.f, Ease::OutCubic}});
 }
 

@@ -35,14 +35,14 @@ float HeightOf(const UnitController& unit) {
 }  // namespace
 
 void Podium::Present(UnitController& star) {
-  static constexpr Theme HUNTERS{Color::Hex(0x6A3FC0), Color::Hex(0xFF8F7A), Color::Hex(0xC765B8), 2.6f};
-  static constexpr Theme SURVIVOR{Color::Hex(0x2F8FE8), Color::Hex(0xA8F0E8), Color::Hex(0x2CC4B8), 2.4f};
+  static constexpr Theme HUNTERS{Color::Hex(0x6A3FC0), Color::Hex(0xFF8F7A), Color::Hex(0xC765B8), 2.9f};
+  static constexpr Theme SURVIVOR{Color::Hex(0x2F8FE8), Color::Hex(0xA8F0E8), Color::Hex(0x2CC4B8), 2.7f};
   Admit(star);
   Raise(*star.GetResultCamera(), star.GetNode(), HeightOf(star), star.isMoxtar ? HUNTERS : SURVIVOR);
 }
 
 void Podium::PresentNewMoxtar(Camera& resultCamera, const TechnicalFinishController& scene) {
-  static constexpr Theme PERFECT{Color::Hex(0x1C1442), Color::Hex(0x5B3AA8), Color::Hex(0x3D2C85), 2.2f};
+  static constexpr Theme PERFECT{Color::Hex(0x1C1442), Color::Hex(0x5B3AA8), Color::Hex(0x3D2C85), 2.6f};
   const float height = HUNTER_HEIGHT * SizeOf(*scene.moxtar);
   scene.animationContainer->SetLayerRecursively(layer::PODIUM);
   Show(*scene.moxtar, height);
@@ -52,6 +52,7 @@ void Podium::PresentNewMoxtar(Camera& resultCamera, const TechnicalFinishControl
 void Podium::Admit(UnitController& unit) {
   guests.emplace_back(unit);
   unit.EndBuffOrDebuff();  // nobody takes a bow in disguise
+  unit.SetEnabled(false);  // or it would climb out of the stage's ground and walls
   Show(*unit.characterObjectController, HeightOf(unit));
 }
 

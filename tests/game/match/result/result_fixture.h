@@ -2,6 +2,7 @@
 
 #include "game/match/result/result_panel_manager.h"
 #include "game/match/stage/game_stage_controller.h"
+#include "game/net/room_socket_controller.h"
 #include "game/profile/player_data_manager.h"
 #include "game/remote/enemy_cube_controller.h"
 #include "game/unit/player_cube_controller.h"
@@ -23,10 +24,12 @@ class EndingMatch : public OfflineMatch {
                       .lineUp = NpcLineUp{{7, 12, 30}, 0, {0, 1, 2}},
                       .areComputersStill = true},
                      std::move(options)) {
+    Match().myUnit->userName = "Peelbert";
     RunSeconds(1.5f);  // into the recording
   }
 
   static void CatchBy(const UnitController& hunter, int flight = 0, bool isHomeRun = false) {
+    Room().StopBothSides();
     Match().EndGame(hunter.SenderId());
     Match().humanJumpDistance = flight;
     Match().isHomeRun = isHomeRun;
