@@ -32,7 +32,7 @@ void BuildSteps(ui::Box& body, Collabo& collabo) {
   auto& sheet = Sheet(body, "Link").Fill({0, 0, REWARDS_WIDTH + GAP / 2, 0});
   auto& steps = Column(sheet, "Steps").Fill({80, WINDOW_MARGIN}).Gap(48).Even();
 
-  IconTextButton(Step(steps, 1, "COLLABO_STEP_GET"), "Download", "globe", "COLLABO_DOWNLOAD", Hue::Sky, {620, 120})
+  IconTextButton(Step(steps, 1, "COLLABO_STEP_GET"), "Download", "arrow_down", "COLLABO_DOWNLOAD", Hue::Sky, {620, 120})
       .At(Anchor::BottomLeft, {108, GAP})
       .OnClick(collabo, &Collabo::OnClickDLLinkButton);
 
@@ -64,7 +64,7 @@ void BuildRewards(ui::Box& body, Collabo& collabo) {
 
 void BuildChallenges(ui::Box& panel, Collabo& collabo) {
   auto& dimmer = Dimmer(panel, "CollaboChallenges").Hidden();
-  auto& window = Window(dimmer, "Window", {1500, 1060}, "CHALLENGES_TITLE").At({0, -GAP});
+  auto& window = Window(dimmer, "Window", {1500, LOW_WINDOW_HEIGHT}, "CHALLENGES_TITLE").At(LOW_WINDOW_PLACE);
   collabo.challengePopup = dimmer;
   collabo.challengeScrollContent = *WellList(window, {WINDOW_MARGIN, 116, WINDOW_MARGIN, WINDOW_MARGIN + 6}).content;
   collabo.collaboChallengeCellPrefab = BuildCollaboChallengeCell;
@@ -74,8 +74,8 @@ void BuildChallenges(ui::Box& panel, Collabo& collabo) {
 }  // namespace
 
 CollaboPanelManager& BuildCollaboPanel(ui::Box& screen) {
-  auto& panel = Panel(screen, "CollaboPanel", "COLLABO_TITLE", palette::CORAL).Hidden();
-  auto& collabo = panel.Attach<Collabo>();
+  auto& panel = Panel(screen.Hidden(), "Panel", "COLLABO_TITLE", palette::CORAL);
+  auto& collabo = screen.Attach<Collabo>();
   collabo.canvas = screen.FindCanvas();
   BackButton(panel).OnClick(collabo, &Collabo::OnClickReturnTopButton);
 

@@ -7,6 +7,10 @@
 
 namespace qb {
 
+// The tallest window that stays clear of the coin and stone displays, and its place.
+inline constexpr float LOW_WINDOW_HEIGHT = 1000;
+inline const Vec2 LOW_WINDOW_PLACE{0, -84};
+
 // A cream sheet that stays on a panel: a window without the ribbon and the entrance.
 ui::Image& Sheet(ui::Box& parent, std::string name);
 

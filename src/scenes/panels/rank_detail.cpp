@@ -10,6 +10,7 @@
 namespace qb {
 namespace {
 
+const Vec2 WINDOW_SIZE{1700, LOW_WINDOW_HEIGHT};
 constexpr float STANDING_WIDTH = 540;
 constexpr float TOP_MARGIN = 116;
 constexpr float BOTTOM_MARGIN = 220;  // Holds the title.
@@ -34,8 +35,8 @@ void BuildRewardRow(Node& root) {
 void BuildStanding(ui::Box& window, RankDetailController& detail) {
   auto& standing =
       Group(window, "Standing").Dock(Anchor::Left, STANDING_WIDTH, {WINDOW_MARGIN, TOP_MARGIN, 0, BOTTOM_MARGIN});
-  auto& stage = Area(standing, "Stage", Vec2(480)).At(Anchor::Top);
-  Sunburst(stage, "Rays", 560);
+  auto& stage = Area(standing, "Stage", Vec2(440)).At(Anchor::Top);
+  Sunburst(stage, "Rays", 520);
   RankEmblem(stage, "Emblem", detail.rankEmblemController, 400);
   detail.rankNameText = Text(standing, "RankName", "", styles::STRONG).Dock(Anchor::Bottom, 84, {GAP, 130});
 
@@ -69,7 +70,8 @@ void BuildTitle(ui::Box& window, RankDetailController& detail) {
 }
 
 void BuildTitleList(ui::Box& popUps, RankDetailController& detail, ui::Button& close) {
-  const ListPopUp list = BuildListPopUp(popUps, "TitleList", "RANK_PICK_TITLE", {1700, 1040}, 2);
+  const ListPopUp list = BuildListPopUp(popUps, "TitleList", "RANK_PICK_TITLE", WINDOW_SIZE, 2);
+  list.window.At(LOW_WINDOW_PLACE);
   CommonScrollPopUpController& titles = list.controller;
   list.close.OnClick(titles, &CommonScrollPopUpController::CloseTitlePanel);
   titles.rankDetailController.CloseTitlePopup = [&detail] { detail.CloseTitlePopup(); };
@@ -83,7 +85,7 @@ void BuildTitleList(ui::Box& popUps, RankDetailController& detail, ui::Button& c
 }  // namespace
 
 void BuildRankDetail(ui::Box& popUps, TopPanelManager& top) {
-  auto& window = Window(popUps, "RankDetail", {1700, 1040}, "RANK_DETAIL_TITLE").At({0, -GAP}).Hidden();
+  auto& window = Window(popUps, "RankDetail", WINDOW_SIZE, "RANK_DETAIL_TITLE").At(LOW_WINDOW_PLACE).Hidden();
   auto& detail = window.Attach<RankDetailController>();
   top.RankDetailPopup = detail;
 

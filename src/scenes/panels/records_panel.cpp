@@ -92,8 +92,8 @@ void BuildMyData(ui::Box& side, Records& records) {
   auto& sheet = Sheet(side, "MyData").Fill({0, 0, 0, MENU_HEIGHT + GAP / 2});
   Text(sheet, "Heading", "RECORDS_MY_DATA", styles::STRONG).FontSize(50).Dock(Anchor::Top, 72, {SHEET_MARGIN, 44});
   auto& overall = Lines(sheet, "Overall", 126);
-  records.GpointCount = Statistic(overall, "Points", "sparkle", "RECORDS_POINTS");
-  records.battleCount = Statistic(overall, "Matches", "play", "RECORDS_MATCHES");
+  records.GpointCount = Statistic(overall, "Points", "banana", "RECORDS_POINTS");
+  records.battleCount = Statistic(overall, "Matches", "Sprites/Hud/punch", "RECORDS_MATCHES");
 
   auto& hunter = Lines(sheet, "AsMoxtar", 430);
   records.moxtarWinCount = Statistic(hunter, "Wins", "trophy", "RECORDS_WINS");
@@ -168,8 +168,8 @@ void BuildChallenges(ui::Box& dimmer, Records& records) {
 }  // namespace
 
 RankingPanelManager& BuildRecordsPanel(ui::Box& screen) {
-  auto& panel = Panel(screen, "RecordsPanel", "RECORDS_TITLE", palette::GRAPE).Hidden();
-  auto& records = panel.Attach<Records>();
+  auto& panel = Panel(screen.Hidden(), "Panel", "RECORDS_TITLE", palette::GRAPE);
+  auto& records = screen.Attach<Records>();
   records.canvas = screen.FindCanvas();
   BackButton(panel).OnClick(records, &Records::OnClickBackButton);
 

@@ -27,6 +27,7 @@ class ChallengeCellController : public ChallengeRow {
   void Init(bool isComplete, bool isReceived, const ChallengeParamater& challengeParamater,
             const std::string& rewardDetailText, const std::string& progressText);
   void OnClickReceiveButton() { GrantReword(challengeData); }
+  void OnClickDebugButton() {}  // For a developer's button; no row has one.
 
   Ref<Node> receiveButton;
   Ref<ui::Label> receivedText;
