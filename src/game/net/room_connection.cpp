@@ -22,6 +22,7 @@ namespace qb {
 namespace {
 
 bool IsServerDebugMode() { return PlayerDataManager::Instance()->isServerDebugMode; }
+std::string DefaultHost() { return IsServerDebugMode() ? Define::WS_IP_DEFAULT_DEBUG() : Define::WS_IP_DEFAULT(); }
 bool IsNormalMatch() { return InGameManager::Instance()->matchingMode == Define::MatchingMode::Normal; }
 
 }  // namespace
@@ -53,6 +54,11 @@ void RoomSocketController::Connect(const std::string& str, Bytes paramator) {
     entry = {str, std::move(paramator)};
     if (isForceOffline) {
       Log::Error("The match is forced offline");
+      startSingleMatchingFlag = true;
+      return;
+    }
+
+    if (entry.IsRandomMatch() && DefaultHost().empty()) {  // a build without a room server has no answer to wait for
       startSingleMatchingFlag = true;
       return;
     }
@@ -105,9 +111,7 @@ void RoomSocketController::ConnectToHost(const RoomStatus& status) {
   }
 
   std::optional<std::string> host = status.endPoint;
-  if (status.usesDefaultHost && IsNormalMatch()) {
-    host = IsServerDebugMode() ? Define::WS_IP_DEFAULT_DEBUG() : Define::WS_IP_DEFAULT();
-  }
+  if (status.usesDefaultHost && IsNormalMatch()) host = DefaultHost();
   if (host) isCreator ? RegisterRoomHost(*host) : ConnectWS(*host);
 }
 
