@@ -1,0 +1,190 @@
+#include "arena.h"
+
+namespace qb {
+namespace {
+
+using Define::PersistenceBuffType;
+using testing::ElementsAre;
+
+void Lunge(Arena& game) {
+  game.Tap(*game.Hud().attackButton);
+  game.RunSeconds(1.1f);
+}
+
+TEST(Lunge, CarriesTheHunterItsReachAlongTheGroundAndThenHoldsItForTheRecovery) {
+  Arena game;
+  const int reach = game.Local().attackMoveDistance;
+  Lunge(game);
+  EXPECT_NEAR(Distance(game.Local().Position(), Arena::CENTER + FORWARD * static_cast<float>(reach)), 0, 0.4f);
+  EXPECT_TRUE(game.Local().isStop);
+  game.RunSeconds(0.75f);
+  EXPECT_FALSE(game.Local().isStop);
+
+  game.RunUntil([&] { return !game.Hud().isAttackCoolDown; });
+  game.Recenter();
+  game.AddBlock(Arena::CENTER + FORWARD * 7.0f, {20, 20, 2});
+  Lunge(game);
+  EXPECT_LT(game.Local().Position().z, 3.2f) << "a wall stops it";
+}
+
+TEST(Lunge, WhatBecomesOfTheSurvivorThatItMeets) {
+  using Prey = EnemyCubeController;
+  const struct {
+    const char* name;
+    std::function<void(Prey&)> prepare;
+    bool isCaught = false;
+    bool revives = false;
+    ItemBuffType huntersBuff = ItemBuffType::normal;
+  } CASES[] = {
+      {.name = "plain", .prepare = [](Prey&) {}, .isCaught = true},
+      {.name = "wall between",
+       .prepare =
+           [](Prey& prey) {
+             Arena::AddBlock(Arena::CENTER + FORWARD * 5.0f, {20, 20, 0.2f});
+             Arena::PlaceAhead(prey, 6);  // within the fists' reach
+           }},
+      {.name = "shield",
+       .prepare = [](Prey& prey) { prey.ActivePersistenceBuff(PersistenceBuffType::Shield); },
+       .huntersBuff = ItemBuffType::downShort},
+      {.name = "revival",
+       .prepare = [](Prey& prey) { prey.ActivePersistenceBuff(PersistenceBuffType::Rerays); },
+       .revives = true},
+      {.name = "super mode",
+       .prepare =
+           [](Prey& prey) {
+             prey.ActiveSecretItemBuff(ItemBuffType::superMode);
+             prey.isAI = false;  // a person's unit does not hit back on this client
+           }},
+  };
+  for (const auto& row : CASES) {
+    SCOPED_TRACE(row.name);
+    Arena game;
+    Prey& prey = game.OtherSurvivor();
+    game.PlaceAhead(prey, 10);
+    row.prepare(prey);
+    Lunge(game);
+
+    EXPECT_EQ(prey.isRagdoll, row.isCaught);
+    EXPECT_EQ(game.Match().isMoxtarWin, row.isCaught);
+    EXPECT_EQ(prey.isReviving, row.revives);
+    EXPECT_EQ(game.Buff(), row.huntersBuff);
+    EXPECT_TRUE(prey.persistenceBuffTypes.empty());
+  }
+}
+
+TEST(Lunge, OnlyItCatchesAndOnlyTheRealSurvivor) {
+  Arena game;
+  game.PlaceAhead(game.OtherSurvivor(), 2);
+  game.RunSeconds(0.5f);
+  EXPECT_FALSE(game.Match().isEndGame) << "a touch is no catch";
+
+  game.PlaceAhead(game.OtherSurvivor(), -50);
+  const Ref<EnemyCubeController> copy =
+      game.Match().SpawnAI({game.OtherSurvivor().senderId, Arena::CENTER}, 0, true, 0);
+  copy->StopAI();
+  game.PlaceAhead(*copy, 7);
+  Lunge(game);
+  EXPECT_FALSE(copy);
+  EXPECT_FALSE(game.Match().isEndGame);
+}
+
+TEST(Lunge, AimAssistLeadsASurvivorWithinFourteenUnits) {
+  for (const auto& [distance, yaw] : {std::pair{13.9f, Degrees(std::atan2(13.9f, 4.0f))}, {14.1f, 0.0f}}) {
+    Arena game;
+    game.Local().GrowthUp(GrowthType::punchAssist_gear, GrowthGrade::low);
+    game.Place(game.Match().humanUnit, game.Local().Position() + RIGHT * distance);
+    game.Local().Attack();
+    EXPECT_NEAR(game.Local().GetNode().EulerAngles().y, yaw, 0.1f);
+  }
+}
+
+TEST(Traps, EachKindHasItsEffectAndIsUsedUp) {
+  const std::pair<TrapType, ItemBuffType> CASES[] = {
+      {TrapType::slow, ItemBuffType::slow},        {TrapType::stun, ItemBuffType::stun},
+      {TrapType::banana, ItemBuffType::stunShort}, {TrapType::fire, ItemBuffType::stunMili},
+      {TrapType::blind, ItemBuffType::normal},     {TrapType::forwardWall, ItemBuffType::normal},
+  };
+  for (const auto role : {MatchSetup::Role::Hunter, MatchSetup::Role::Survivor}) {
+    Arena game({.role = role});
+    game.Local().bananaIndicatorValue = game.Local().isMoxtar ? 0 : 0.5f;
+    for (const auto& [trap, buff] : CASES) {
+      game.StepOn(trap);
+      EXPECT_EQ(game.Buff(), buff);
+      EXPECT_THAT(game.Traps(), ElementsAre());
+      game.Local().EndBuffOrDebuff();
+    }
+    EXPECT_EQ(game.Local().bananaIndicatorValue, 0) << "fire burns the gauge, but not below 0";
+    EXPECT_EQ(game.Hud().uiEffectContainer->ChildCount(), 1);
+    EXPECT_GE(game.Match().spawnObjectContainer->ChildCount(), 1);
+
+    game.Match().SetTrap(TrapType::stun, game.Local().Position(), game.Local().isMoxtar);
+    game.RunFrames(2);
+    EXPECT_EQ(game.Buff(), ItemBuffType::normal) << "its own side's";
+  }
+}
+
+TEST(Traps, TheWarpTrapStunsAndThenCarriesTheUnitOff) {
+  Arena game;
+  game.StepOn(TrapType::randomWarp);
+  EXPECT_TRUE(game.Local().isStun);
+  game.RunUntil([&] { return game.Local().isJumping; }, 1.1f);
+  game.RunUntil([&] { return !game.Local().IsHeld(); });
+  EXPECT_LT(game.Local().Position().y, 20);
+  EXPECT_FALSE(game.Local().isInvincible);
+}
+
+TEST(Shield, AbsorbsThreeTrapsOrKnocksOneHunterDown) {
+  Arena game = Arena::AsSurvivor();
+  PlayerCubeController& unit = game.Local();
+  unit.ActivePersistenceBuff(PersistenceBuffType::Shield);
+  for (int hit = 0; hit < 3; ++hit) {
+    EXPECT_TRUE(unit.HasShield());
+    game.StepOn(TrapType::stun);
+  }
+  EXPECT_FALSE(unit.HasShield() || unit.isStun);
+  EXPECT_TRUE(unit.IsInvincible());
+  game.RunSeconds(0.6f);
+  EXPECT_FALSE(unit.IsInvincible());
+
+  unit.ActivePersistenceBuff(PersistenceBuffType::Shield);
+  game.PlaceAhead(game.OtherHunter(), 3);
+  game.RunFrames(2);
+  EXPECT_EQ(game.OtherHunter().currentSecretItemBuffType, ItemBuffType::downShort);
+  EXPECT_FALSE(unit.HasShield());
+}
+
+TEST(Shield, TakesTheInvincibilityOfAWarpWithIt) {
+  Arena game = Arena::AsSurvivor();
+  PlayerCubeController& unit = game.Local();
+  unit.ActivePersistenceBuff(PersistenceBuffType::Shield);
+  unit.ActiveSkillEffect(GrowthType::randomWarp);
+  game.RunUntil([&] { return !unit.isJumping; });
+  EXPECT_TRUE(unit.isInvincible);
+
+  unit.EndPersistenceBuff(PersistenceBuffType::Shield, false);
+  game.RunSeconds(0.6f);
+  EXPECT_FALSE(unit.IsInvincible());
+}
+
+TEST(Swamp, SlowsAllButTheShark) {
+  Arena game;
+  Node& swamp = game.AddBlock(Arena::CENTER, {10, 4, 10});
+  swamp.SetLayer(layer::ZONE);
+  swamp.SetTag(tag::SLOW_OBJECT);
+  swamp.Get<Collider>()->SetTrigger(true);
+  PlayerCubeController& unit = game.Local();
+  game.RunFrames(2);
+  EXPECT_FLOAT_EQ(unit.moveSpeed, unit.defaultMoveSpeed * 0.77f);
+
+  game.HoldKey(Key::W);
+  game.RunSeconds(2);
+  game.HoldKey(Key::W, false);
+  EXPECT_EQ(unit.moveSpeed, unit.defaultMoveSpeed);
+
+  unit.GrowthUp(GrowthType::speedFish, GrowthGrade::low);
+  game.Recenter();
+  EXPECT_FLOAT_EQ(unit.moveSpeed, 6 * 1.23f);
+}
+
+}  // namespace
+}  // namespace qb
