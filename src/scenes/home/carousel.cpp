@@ -10,7 +10,7 @@
 namespace qb {
 namespace {
 
-constexpr float FOOT_HEIGHT = -190;  // Of the unit in the centre, from the middle of the screen.
+constexpr float FOOT_HEIGHT = -178;  // Of the unit in the centre, from the middle of the screen.
 constexpr float MODEL_SCALE = 1750;  // A hunter's model is about 0.3 tall.
 constexpr float CELL_INTERVAL = 0.2f;
 constexpr float DRAG_PER_CELL = 480;
@@ -70,7 +70,7 @@ Animator& BuildHalo(ui::Box& carousel) {
 void BuildLock(ui::Box& screen, TopPanelManager& top) {
   auto& lock = Area(screen, "Lock", {0, 0}).At({0, 10}).With(PopIn()).Hidden();
   Icon(lock, "Icon", "lock", 170).At({0, 30}).With(Wiggle());
-  auto& hint = Pill(lock, "Hint").Sized({400, 68}).At({0, -106});
+  auto& hint = Pill(lock, "Hint").Sized({260, 68}).At({0, -106});
   Text(hint, "Text", "HOME_LOCKED", styles::CAPTION).FontSize(36).Fill({24, 6});
   top.lockPanel = lock;
 }

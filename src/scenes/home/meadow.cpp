@@ -8,7 +8,7 @@ namespace qb {
 namespace {
 
 constexpr float HORIZON = 20;
-const Vec2 MEADOW_SIZE{2900, 1044};  // Covers a screen of 21:9, and one of 4:3.
+const Vec2 MEADOW_SIZE{2900, 1160};  // Covers a screen of 21:9, and one of 4:3.
 constexpr float MEADOW_TOP = 290;
 constexpr float CLOUD_LAP = 3400;  // A cloud leaves the widest screen before it starts again.
 

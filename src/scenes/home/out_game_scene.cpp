@@ -28,7 +28,7 @@ constexpr int LIST_ORDER = 100;
 Camera& AddCamera(Node& root, std::string name) {
   auto& camera = root.AddChild(std::move(name)).Add<Camera>();
   camera.backdrop = Camera::Backdrop::Color;
-  camera.background = palette::NIGHT;
+  camera.background = palette::LEAF;  // Carries the meadow on in a window of any shape.
   camera.cullingMask = 0;
   return camera;
 }
