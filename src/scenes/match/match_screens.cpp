@@ -40,6 +40,8 @@ void BuildMatchScreens(Node& sceneRoot, InGameManager& match, RoomSocketControll
   BuildHud(inGame, hud, match);
 
   match.outGameCanvasCamera = hud.outGameCamera = ScreenCamera(sceneRoot, "OutGameCamera", OUT_GAME_ORDER);
+  hud.outGameCamera->backdrop = Camera::Backdrop::Color;  // which spares drawing the stage behind the waiting room
+  hud.outGameCamera->background = palette::NIGHT;
   auto& outGame = ScreenRoot(sceneRoot, "OutGameCanvas", 1, hud.outGameCamera);
   hud.outGameUICanvasGroup = outGame;
   hud.resultPanelManager = BuildResultPanel(outGame, sceneRoot);

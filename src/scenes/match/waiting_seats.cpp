@@ -74,7 +74,7 @@ Clip Selection(Ref<AudioSource> sound, Ref<ParticleEmitter> stars) {
   return Clip(SELECTION_END)
       .Call(0, [sound] { sound->Play(); })
       .Show("Question", 0)
-      .Show("Light", 0)
+      .Show("Light", 0, BLOW)
       .Drive("Light", HopRoulette, {{0, ROULETTE_HOPS}, {ROULETTE_END, 0, Ease::Out}})
       .Show("Fist", ROULETTE_END, BLOW + 0.6f)
       .Move("Fist",

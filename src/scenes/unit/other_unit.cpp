@@ -17,6 +17,8 @@ namespace {
 constexpr float SENSOR_RADIUS = 2.5f;
 const Vec3 SENSOR_CENTER{0, 3, 3};
 
+constexpr float NAME_TAG_HEIGHT = -1;  // at the feet, clear of the face and the stamp bubble
+
 SphereCollider& AddSensor(Node& root, EnemyCubeController& unit) {
   Node& node = root.AddChild("Sensor");
   node.SetLayer(layer::SENSOR);
@@ -47,7 +49,7 @@ void BuildOtherUnit(Node& root) {
   sink.mainUnitAnimator = unit.attackAnimator;
 
   unit.inGameStampController = AddStampBubble(root, OVERHEAD_HEIGHT);
-  unit.inGamePlayerNameController = AddNameTag(root, OVERHEAD_HEIGHT);
+  unit.inGamePlayerNameController = AddNameTag(root, NAME_TAG_HEIGHT);
 }
 
 }  // namespace qb

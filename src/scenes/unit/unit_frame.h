@@ -6,8 +6,8 @@ class Camera;
 class Node;
 class UnitController;
 
-// Where the stamp bubble and the name tag begin.
-inline constexpr float OVERHEAD_HEIGHT = 5.8f;
+// Where the stamp bubble begins. A hunter's camera sees little that is higher than a hunter.
+inline constexpr float OVERHEAD_HEIGHT = 5.2f;
 
 // Builds on `root` what every unit has, and wires all the template fields of `unit` but the stamp bubble:
 //

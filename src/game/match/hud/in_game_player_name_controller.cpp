@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/world/world.h"
+#include "game/match/hud/face_camera.h"
 
 namespace qb {
 namespace {
@@ -12,9 +13,7 @@ constexpr int MAX_NAME_LENGTH = 12;
 
 }  // namespace
 
-void InGamePlayerNameController::OnFrame() {
-  if (playerFollowCamera && playerFollowCamera->IsEnabled()) nameBase->LookAt(playerFollowCamera->GetNode().Position());
-}
+void InGamePlayerNameController::OnFrame() { FaceCamera(*nameBase, playerFollowCamera); }
 
 void InGamePlayerNameController::ActivePlayerName(const std::string& name) {
   text->SetText(text::Cut(name, 0, MAX_NAME_LENGTH));

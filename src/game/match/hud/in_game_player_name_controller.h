@@ -9,7 +9,7 @@ namespace qb {
 
 class Camera;
 
-// The name tag above another player's unit, shown during the count-down.
+// The name tag of another player's unit, shown during the count-down.
 class InGamePlayerNameController : public Component {
  public:
   void ActivePlayerName(const std::string& name);  // a long one is cut

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/match/hud/face_camera.h"
 #include "game/match/hud/stamp_controllers.h"
 #include "game/match/in_game_manager.h"
 
@@ -19,9 +20,7 @@ constexpr float IN_THE_WAY_OPACITY = 0.25f;
 
 }  // namespace
 
-void InGameStampController::OnFrame() {
-  if (playerFollowCamera && playerFollowCamera->IsEnabled()) GetNode().LookAt(playerFollowCamera->GetNode().Position());
-}
+void InGameStampController::OnFrame() { FaceCamera(GetNode(), playerFollowCamera); }
 
 void InGameStampController::ActiveStampImage(Define::StampImageType stampId) {
   std::shared_ptr<Sprite> picture = StampSprite(static_cast<int>(stampId));

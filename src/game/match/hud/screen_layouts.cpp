@@ -118,7 +118,10 @@ void InGameUIManager::OpenMatchingPanel() {
 
 void InGameUIManager::CloseMatchingPanel() { matchingInfoPanelManager->GetNode().SetActive(false); }
 
-void InGameUIManager::OpenResultPanel() { resultPanelManager->GetNode().SetActive(true); }
+void InGameUIManager::OpenResultPanel() {
+  outGameCamera->backdrop = Camera::Backdrop::None;  // The winners pose on the stage behind it.
+  resultPanelManager->GetNode().SetActive(true);
+}
 
 void InGameUIManager::OpenMoxtarWinPanel(const std::string& senderId, int jumpDistance, bool isHomeRun) {
   OpenWinPanel();

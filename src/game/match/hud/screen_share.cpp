@@ -20,7 +20,11 @@ constexpr char SCREENSHOT_FILE[] = "ss.png";
 
 }  // namespace
 
-void InGameUIManager::OpenHumanJumpUI() { humanJumpDistance->SetActive(true); }
+void InGameUIManager::OpenHumanJumpUI() {
+  humanJumpDistance->SetActive(true);
+  moxtarLevelUpInfo->SetActive(false);  // The survivor would fly behind it.
+}
+
 void InGameUIManager::CloseHumanJumpUI() { humanJumpDistance->SetActive(false); }
 
 void InGameUIManager::SetHumanJumpDistanceData(float distance) {

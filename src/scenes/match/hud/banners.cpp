@@ -27,7 +27,7 @@ Clip WordWobbles() {
 }
 
 void BuildCountDown(ui::Box& screen, InGameUIManager& hud) {
-  auto& box = Area(screen, "Banner", {0, 0}).At({0, 150}).Hidden();
+  auto& box = Area(screen, "Banner", {0, 0}).At({0, 280}).Hidden();
   auto& banner = box.Attach<CountDownController>();
   hud.countDownController = banner;
 
@@ -48,7 +48,7 @@ void BuildCountDown(ui::Box& screen, InGameUIManager& hud) {
 
 // A band that sweeps in from the right, lingers, and leaves to the left.
 void BuildLostTreasure(ui::Box& screen, InGameUIManager& hud) {
-  auto& box = Area(screen, "LostTreasure", {0, 0}).At({0, 220}).Hidden();
+  auto& box = Area(screen, "LostTreasure", {0, 0}).At(Anchor::Top, {-150, -280}).Hidden();
   auto& band = Card(box, "Band", palette::CORAL).Sized({860, 132}).Turned(2);
   Text(band, "Message", "MATCH_TREASURE_LOST", styles::HEADING).Fill({190, 10, 36, 22});
 

@@ -38,7 +38,7 @@ ui::Image& SkillBurst(ui::Box& slot, float x) {
 }
 
 void BuildLevelPanel(ui::Box& screen, InGameUIManager& hud) {
-  auto& panel = Area(screen, "Level", {460, 216}).At(Anchor::Bottom, {0, 24}).Hidden().With(SlideIn({0, -200}));
+  auto& panel = Area(screen, "Level", {460, 216}).At(Anchor::Bottom, {0, 52}).Hidden().With(SlideIn({0, -200}));
   hud.moxtarLevelUpInfo = panel;
 
   auto& bananas = Row(panel, "Bananas", Anchor::Top).Gap(4).Padded({20, 8});
@@ -67,7 +67,7 @@ void BuildBananaGauge(ui::Box& screen, InGameUIManager& hud) {
 
 void BuildGauges(ui::Box& screen, InGameUIManager& hud) {
   hud.buffTimer =
-      Picture(screen, "BuffTimer", "Kit/badge").Sized({440, 36}).At(Anchor::Bottom, {0, 252}).Tint(palette::TEAL);
+      Picture(screen, "BuffTimer", "Kit/badge").Sized({440, 36}).At(Anchor::Bottom, {0, 16}).Tint(palette::TEAL);
   BuildLevelPanel(screen, hud);
   BuildBananaGauge(screen, hud);
 }
