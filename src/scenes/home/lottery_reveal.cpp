@@ -22,7 +22,7 @@ constexpr float UNVEILED = 3.3f;
 
 const Vec2 CENTRE{0, 90};  // of the capsule, and of the prize
 constexpr float FLOOR = -190;
-constexpr float MODEL_SCALE = 1900;
+constexpr float MODEL_SCALE = 1750;
 constexpr float ITEM_SIZE = 400;
 constexpr int MOST_STARS = 4;
 
@@ -62,11 +62,11 @@ Clip Entrance() { return Clip().Scale("", {{0, 0.1f}, {0.45f, 1, Ease::OutBack}}
 
 void BuildItemIcon(Node& root) {
   root.SetName("ItemIcon");
-  auto& base = ui::Box::On<ui::Image>(root).Sized(Vec2(ITEM_SIZE + 60)).With(Bob(14));
-  base.SetSprite(LoadSprite("Kit/card"));
+  auto& base = ui::Box::On<ui::Image>(root).Sized(Vec2(ITEM_SIZE + 90)).With(Bob(14));
+  base.BorderScale(2.6f).SetSprite(LoadSprite("Kit/card"));
   auto& item = root.Add<ItemIconController>();
   item.iconBase = base;
-  item.icon = Icon(base, "Icon", "", ITEM_SIZE).At({0, 4});
+  item.icon = Icon(base, "Icon", "", ITEM_SIZE).At({0, 8});
 }
 
 void BuildCapsule(ui::Box& stage, Reveal& reveal) {
@@ -117,7 +117,7 @@ void BuildResult(ui::Box& panel, Reveal& reveal) {
   }
   Ribbon(result, "Name", "", reveal.resultMoxtarName, 1040).At({0, FLOOR - 120}).With(PopIn());
 
-  auto& note = Card(result, "Description", palette::CREAM).Sized({620, 420}).At({760, CENTRE.y}).With(PopIn(0.4f));
+  auto& note = Card(result, "Description", palette::CREAM).Sized({600, 420}).At({750, CENTRE.y}).With(PopIn(0.4f));
   reveal.resultDescriptionText = note;
   reveal.resultDescriptionText1 = Paragraph(note, "Text", "").Fill({36, 30, 36, 36});
   BuildResultButtons(result, reveal);

@@ -48,8 +48,8 @@ ui::Stack& Page(ui::Box& scroll, std::string name) {
 }
 
 ui::Box& BuildCredits(ui::Box& scroll, Config& config) {
-  auto& page = Page(scroll, "CreditsPage");
-  Picture(page, "Logo", "Sprites/Banners/logo").Sized({PAGE_WIDTH, 230}).KeepAspect();
+  auto& page = Page(scroll, "CreditsPage").Gap(18);
+  Picture(page, "Logo", "Sprites/Banners/logo").Sized({PAGE_WIDTH, 270}).KeepAspect();
   Text(page, "Makers", "CREDITS_MAKERS", styles::NOTE);
   Text(page, "Names", "CREDITS_MAKERS_NAMES", styles::STRONG);
   Area(page, "Space", {0, 10});

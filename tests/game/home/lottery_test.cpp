@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/base/lists.h"
+#include "engine/anim/particle_emitter.h"
 #include "engine/base/random.h"
 #include "engine/render/screen_capture.h"
 #include "game/core/data/game_datas.h"
@@ -163,6 +163,7 @@ TEST(Lottery, TheSpecialDrawIsFreeAtFirstAndAfterFiveNormalOnes) {
     game.Finish();
   }
   EXPECT_TRUE(game.IsShown("Special/Free"));
+  EXPECT_TRUE(game.Widget("Special").GetNode().GetInChildren<ParticleEmitter>()->IsPlaying());
 }
 
 TEST(Lottery, AnItemCanBeSoldAtOnceAndAFourthPaysCoins) {

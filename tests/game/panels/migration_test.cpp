@@ -108,6 +108,20 @@ TEST(Migration, AFailedDownloadOrImportLeavesTheProfileWhole) {
   }
 }
 
+TEST(Migration, AFailedImportKeepsTheReserveCopyOfAWipedProfile) {
+  RoomPeer peer;
+  peer.web.Script("getMigrateData", "<html>");
+  Veteran game(peer.Attach());
+  game.CreateId();
+  game.Restart();
+  game.Visit();
+  game.Tap("Pages/Migrate");
+  game.EnterId("123456");
+  EXPECT_EQ(game.Notice(), Localized("FAIL_MIGRATE_POPUP"));
+  game.Restart();
+  EXPECT_EQ(Profile().GetString_VelquonData("RESERVE_SAVE_DATA", ""), game.whole);
+}
+
 TEST(Migration, OnlySixCharactersStartADownload) {
   RoomPeer peer;
   Veteran game(peer.Attach());

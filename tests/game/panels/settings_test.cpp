@@ -109,6 +109,15 @@ TEST(SettingsPanel, SaysTruthfullyWhetherAReportWasSent) {
   }
 }
 
+TEST(SettingsPanel, OpensTheNewsAndHowToPlay) {
+  SettingsDriver game;
+  game.Visit();
+  game.Tap("Pages/News");
+  game.Tap("ListPopUp/Close");
+  game.Tap("Pages/Tutorial");
+  EXPECT_TRUE(game.IsShown("HelpViewer"));
+}
+
 TEST(SettingsPanel, CreditsShowTheSealsReachedAndSkipUnknownOnes) {
   SettingsDriver game;
   for (const int seal : {99, -1, 3}) Profile().AddFuinProgress(seal);

@@ -39,6 +39,7 @@ void GachaPanelManager::OnEnable() {
   Common().SetBackButtonEvent([self = Ref(*this)] {
     if (self) self->OnClickReturnTopButton();
   });
+  CloseGachaRatePopup();  // The back key may have left it open.
   CheckBonusCounter();
 }
 
@@ -63,6 +64,7 @@ void GachaPanelManager::CheckBonusCounter() {
   const int drawsLeft = Profile().GetGachaCounter();
   specialGachaOpen->SetActive(drawsLeft == 0);
   specialGachaLock->SetActive(drawsLeft != 0);
+  unlockSpecialGachaParticle->playsWhenShown = drawsLeft == 0;  // It is enabled after the panel.
   ClipPlayer& throb = *specialGachaButton->GetNode().Get<ClipPlayer>();
   if (drawsLeft == 0) {
     unlockSpecialGachaParticle->Play();

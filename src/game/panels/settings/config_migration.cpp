@@ -36,6 +36,21 @@ void ReloadHome() {
   Common().LoadOutGameScene();
 }
 
+std::string ReserveCopy() { return Profile().GetString_VelquonData(keys::RESERVE.name, ""); }
+
+// The import began by making a reserve copy. The one that it replaced may be all that is left of a wiped profile.
+void UndoImport(const std::string& earlierReserve) {
+  const std::string reserve = ReserveCopy();
+  if (reserve.empty()) return;
+  const bool isUndone = Profile().SetAllSaveData(reserve, false);
+  ReloadHome();
+  Common().CloseLoadingPanel();
+  const bool isStillNeeded = !isUndone && reserve != REFUSAL;
+  if (earlierReserve.empty() || isStillNeeded) return;
+  Profile().SetString_VelquonData(keys::RESERVE.name, earlierReserve);
+  Prefs().Save();
+}
+
 }  // namespace
 
 void ConfigPanelManager::OnClickMigrateButton() {
@@ -92,16 +107,15 @@ void ConfigPanelManager::OnMigrateData(const std::string& reply) {
   if (reply == MAINTENANCE) return Tell("MAINTENANCE_MIGRATE_SERVER_POPUP");
   if (reply == REFUSAL) return Tell("FAIL_MIGRATE_POPUP");
 
-  if (Profile().SetAllSaveData(reply, true)) {
-    return Common().OpenCommonPopUp(
-        Localized("COMPLETE_MIGRATE_POPUP"), [](bool) { ReloadHome(); }, ReloadHome);
+  const std::string earlierReserve = ReserveCopy();
+  if (!Profile().SetAllSaveData(reply, true)) {
+    Tell("FAIL_MIGRATE_POPUP");
+    return UndoImport(earlierReserve);
   }
-  if (const std::string reserve = Profile().GetString_VelquonData(keys::RESERVE.name, ""); !reserve.empty()) {
-    Profile().SetAllSaveData(reserve, false);
-    ReloadHome();
-    Common().CloseLoadingPanel();
-  }
-  Tell("FAIL_MIGRATE_POPUP");
+  Audio().ChangeVolumeBGM(Profile().GetBGMVolume());
+  Audio().ChangeVolumeSE(Profile().GetSEVolume());
+  Common().OpenCommonPopUp(
+      Localized("COMPLETE_MIGRATE_POPUP"), [](bool) { ReloadHome(); }, ReloadHome);
 }
 
 // The loading panel shows until the answer comes.
