@@ -19,6 +19,11 @@ namespace {
 
 constexpr float MAP_RING_SCALE = 1.5f;
 
+// The camera looks at a point this high above the unit's feet. A hunter has to see its prey over its own head, and the
+// survivor what comes up behind it.
+constexpr float HUNTER_LOOK_HEIGHT = 4.3f;
+constexpr float SURVIVOR_LOOK_HEIGHT = 6;
+
 // Marks the player's own icon on the map.
 SpriteRenderer& AddMapRing(const SpriteRenderer& icon) {
   Node& node = icon.GetNode().AddChild("Ring");
@@ -56,6 +61,8 @@ PlayerFollowCamera& BuildFollowCamera(Node& sceneRoot) {
   Node& rig = sceneRoot.AddChild("FollowCamera");
   rig.Add<AudioListener>();
   auto& follow = rig.Add<PlayerFollowCamera>();
+  follow.cameraAngleMoxtarY = HUNTER_LOOK_HEIGHT;
+  follow.cameraAngleHumanY = SURVIVOR_LOOK_HEIGHT;
   follow.camera = AddStageCamera(rig);
   follow.camera->fieldOfView = follow.FoV;
   follow.camera->SetEnabled(false);

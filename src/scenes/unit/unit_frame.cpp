@@ -23,7 +23,7 @@ constexpr float ATTACK_RADIUS = 2.2f;
 const Vec3 ATTACK_CENTER{0, 2.5f, 2.5f};
 
 constexpr float MAP_ICON_HEIGHT = 40;
-constexpr float MAP_ICON_PIXELS_PER_UNIT = 64.0f / 14;  // 14 units across
+constexpr float MAP_ICON_PIXELS_PER_UNIT = 64.0f / 19;  // 19 units across
 
 // Face to face, and a little from above. The podium aims and zooms it.
 const Vec3 RESULT_CAMERA_POSITION{0, 7.5f, 24};

@@ -22,7 +22,7 @@ TEST(Steering, EachRoleHasItsSpeedAtAnyDeflectionAndItsCameraPose) {
   const struct {
     MatchSetup::Role role;
     float speed, pitch, distance, height;
-  } ROLES[] = {{MatchSetup::Role::Hunter, 6, 33, 7.5f, 3}, {MatchSetup::Role::Survivor, 6.93f, 42, 12, 8}};
+  } ROLES[] = {{MatchSetup::Role::Hunter, 6, 33, 7.5f, 4.3f}, {MatchSetup::Role::Survivor, 6.93f, 42, 12, 6}};
 
   for (const auto& row : ROLES) {
     Arena game({.role = row.role});
