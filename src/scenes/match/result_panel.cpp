@@ -19,7 +19,7 @@ constexpr float WINNERS_X = ResultPanelManager::RESULT_HUMAN_WIN_NAME_GROUP_POS_
 constexpr float RIGHT_WIDTH = 680;
 
 constexpr float MAP_SCALE = 0.9f;
-constexpr float REPLAY_SPEED = 6;  // a whole match in 25 seconds
+constexpr float REPLAY_SPEED = 4;
 
 // ---- The winners
 

@@ -14,7 +14,7 @@ namespace qb {
 
 struct Podium::Theme {
   Color zenith, horizon, floor;
-  float pictureHeights;  // how many of the winner fit between the bottom of the layout and its top
+  float pictureHeights;  // how many of the tallest figure fit between the bottom of the layout and its top
 };
 
 namespace {
@@ -60,13 +60,14 @@ void Podium::Admit(UnitController& unit) {
 void Podium::Show(UnitCommonController& figure, float height) {
   figure.ShadowProjector->SetEnabled(false);
   figure.CloseHideSilhouette();
+  tallest = std::max(tallest, height);
   Node::Instantiate(shadowTemplate, figure.GetNode().Position(), NO_ROTATION).SetLocalScale(height / HUNTER_HEIGHT);
 }
 
 void Podium::Raise(Camera& resultCamera, const Node& feet, float height, const Theme& theme) {
   camera = resultCamera;
   starHeight = height;
-  pictureHeight = height * theme.pictureHeights;
+  pictureHeight = tallest * theme.pictureHeights;
 
   const Quat heading = LookRotation(Flat(camera->GetNode().Position() - feet.Position()));
   GetNode().SetPose(feet.Position(), heading);

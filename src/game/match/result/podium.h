@@ -20,7 +20,7 @@ class Podium final : public Component {
   // Puts the pedestal under the unit, and aims and zooms the unit's result camera from where that is.
   void Present(UnitController& star);
   void PresentNewMoxtar(Camera& resultCamera, const TechnicalFinishController& scene);
-  // Lets the camera see a unit, which cheers where it stands.
+  // Lets the camera see a unit, which cheers where it stands. Admit the others before presenting the star.
   void Admit(UnitController& unit);
 
   // Where on the screen the winner stands: layout units from its centre.
@@ -42,6 +42,7 @@ class Podium final : public Component {
   std::vector<Ref<UnitController>> guests;
   Ref<Camera> camera;
   float starHeight = 0;
+  float tallest = 0;
   float pictureHeight = 0;  // the world units that the layout's height shows, at the winner
   float seconds = 0;
 };

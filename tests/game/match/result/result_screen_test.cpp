@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/slider.h"
 #include "game/core/common_panel_manager.h"
+#include "game/match/replay/replay_entity.h"
 #include "game/match/replay/replay_manager.h"
 #include "game/match/result/technical_finish_controller.h"
 #include "game/unit/view/unit_common_controller.h"
@@ -50,6 +51,17 @@ TEST(ResultScreen, ACopyThatMadeTheCatchTakesThePedestal) {
   EXPECT_TRUE(IsInPicture(game.OtherHunter(0), *copy->resultCamera));
   EXPECT_FALSE(IsInPicture(game.OtherHunter(1), *copy->resultCamera));
   EXPECT_FALSE(idler->GetNode().IsActive());
+}
+
+TEST(ResultScreen, ACatcherWhoIsGoneLeavesThePedestalToATeamMate) {
+  EndingMatch game(AS_HUNTER);
+  game.CatchBy(game.OtherHunter());
+  game.Match().getterSenderId = "gone";
+  game.ShowResult();
+
+  EXPECT_TRUE(IsInPicture(game.Local(), *game.Local().resultCamera));
+  EXPECT_TRUE(game.ShowsText("Moxtar victory"));
+  EXPECT_FALSE(game.ShowsText("Made the catch"));
 }
 
 TEST(ResultScreen, FitsOtherScreensAndLanguages) {
@@ -108,6 +120,26 @@ TEST(ResultScreen, TheReplayRetracesTheMatch) {
   EXPECT_LT(replay.GetSlideNormalizedValue(), 0.1f);
   game.Tap("Controls/Pause");
   EXPECT_FALSE(replay.isPlaying);
+}
+
+TEST(ReplayEntity, TakesAPartingSampleOnlyOnceTheRecordingHasStarted) {
+  OfflineMatch game({.until = MatchSetup::Phase::Start});
+  Node& marker = Node::Create("Marker");
+  auto& entity = marker.Add<Replay::ReplayEntity>();
+  game.RunFrames(2);
+  marker.SetActive(false);
+  EXPECT_TRUE(entity.data.position.IsEmpty());
+
+  game.RunUntil([] { return Replay::ReplayManager::Instance()->isRecording; });
+  marker.SetActive(true);
+  game.RunSeconds(1);
+  game.Match().TimeUp();
+  Replay::ReplayManager::Instance()->StopRecode();
+  game.RunFrames();
+  marker.SetPosition({3, 0, 0});
+  marker.SetActive(false);
+  EXPECT_EQ(entity.data.position.Get(0).x, 0);
+  EXPECT_EQ(entity.data.position.Get(100).x, 3);
 }
 
 TEST(ResultScreen, PlayAgainStartsANewMatch) {
