@@ -57,7 +57,7 @@ void BuildHeldItems(ui::Box& screen, Top& top, OutGameUIManager& switcher) {
 }
 
 void BuildDailyBonus(ui::Box& screen, Top& top) {
-  auto& bonus = Area(screen, "DailyBonus", Vec2(TILE_SIZE)).At(Anchor::TopRight, {-830, -22}).Hidden();
+  auto& bonus = Area(screen, "DailyBonus", Vec2(TILE_SIZE)).At(Anchor::TopRight, {-836, -40}).Hidden();
   Sunburst(bonus, "Rays", 340);
   auto& button = MenuButton(bonus, "Take", "coin", "HOME_BONUS", Hue::Coral).OnClick(top, &Top::OnClickAdsIcon);
   AlertDot(button, "Alert");

@@ -1,6 +1,5 @@
 // Walks through every page of the top panel in each language, and leaves a picture of each in build/screens.
 #include "game/core/data/game_datas.h"
-#include "game/home/out_game_common_panel_manager.h"
 #include "home_fixture.h"
 
 namespace qb {

@@ -115,6 +115,28 @@ TEST(StartUp, TheFirstBannerOfTheHighestPriorityOpensOnce) {
   EXPECT_EQ(Profile().GetSawTopEventKanbanAll(), std::vector<std::string>{"first"});
 }
 
+TEST(PanelSwitcher, EachPanelReplacesTheTopPanelUntilTheBackKey) {
+  HomeDriver game;
+  const DateTime now = WallClock::Now();
+  GameDatas::CollaboScheduleData = {{1, now - 1h, now + 1h, now + 2h}};
+  Profile().SetNotFirstMoveGachaPanel(true);
+  game.Enter();
+  for (const char* button : {"Menu/Settings", "Menu/Records", "Menu/Lottery", "TopPanel/Event"}) {
+    game.Tap("TopPanel/Mode");
+    game.Tap(button);
+    General().closeCurrentPanel();
+    General().openCurrentPanel();
+    EXPECT_FALSE(game.IsShown("TopPanel/Play")) << button;
+    EXPECT_TRUE(game.IsShown("Back")) << button;
+    game.HitKey(Key::Back);
+    EXPECT_FALSE(game.IsShown("Back")) << button;
+    EXPECT_TRUE(game.IsShown("Coins/Amount")) << button;
+    // The lottery comes back to the hunters, whichever side it was left on.
+    EXPECT_EQ(game.TextOf("TopPanel/Mode"), game.Top().IsSurvivorMode() ? "Moxtars" : "Survivors") << button;
+  }
+  GameDatas::CollaboScheduleData = {};
+}
+
 TEST(PlayerName, BannedWordsAreReplacedAndTheFourthChangeCostsAnAdvertisement) {
   HomeDriver game;
   game.Enter();
