@@ -1,5 +1,4 @@
 #include "engine/anim/animator.h"
-#include "engine/anim/effect.h"
 #include "game/home/out_game_ui_manager.h"
 #include "game/home/top/moxtar_scroll_view.h"
 #include "game/home/top/top_panel_manager.h"
