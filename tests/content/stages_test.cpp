@@ -32,7 +32,7 @@ std::string Describe(Vec3 point) { return fmt::format("({:.0f}, {:.0f})", point.
 
 class Stages : public testing::TestWithParam<int> {
  protected:
-  Stages() : game({.stageId = GetParam(), .areComputersStill = true}), stage(*game.Match().gameStageController) {}
+  Stages() : game({.stageId = GetParam(), .areComputersStill = true}, {.screenSize = {960, 540}}), stage(*game.Match().gameStageController) {}
 
   // How close an agent of that type gets to `goal` from the hunters' start.
   float Shortfall(int agentType, Vec3 goal) {
@@ -121,12 +121,13 @@ TEST_P(Stages, TreasuresStandOnTheirMinimapMarkers) {
 
 // Looking at the centre from each escape point, as much is in view as ever is.
 TEST_P(Stages, AHuntersViewKeepsToTheBudget) {
+  TakeScreenshot();  // Shadows and portraits are drawn once, and do not count.
   Renderer::Statistics most;
   for (const Ref<Node>& point : stage.humanEscapePositions) {
     game.Place(game.Match().myUnit, point->Position(), YawOf(-point->Position()));
     game.Match().playerFollowCamera->SetUp(true, game.Match().myUnit->playerUnit, false);
     game.RunFrames(12);
-    TakeScreenshot();  // The first after a change also draws shadows.
+    TakeScreenshot();
     TakeScreenshot();
     const Renderer::Statistics cost = ScreenshotStatistics();
     if (cost.triangles > most.triangles) game.Screenshot(fmt::format("stage_{}_play", GetParam()));

@@ -16,7 +16,7 @@ namespace {
 constexpr float OBJECT_MASS = 5;  // A hunter's blast throws this a few lengths.
 constexpr float PIECE_MASS = 3;
 constexpr float SOUND_RANGE = 60;
-constexpr float SIGHT = 85;
+constexpr float SIGHT = 75;
 constexpr float PIECE_SHARE = 0.8f;  // of its model, which leaves the pieces room to turn
 constexpr float PIECE_TILT = 14;
 constexpr int MOST_PIECES_ACROSS = 3;

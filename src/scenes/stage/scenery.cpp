@@ -13,10 +13,13 @@ constexpr float TILE_SIZE = 16;
 constexpr float TOP_COAT_HEIGHT = 0.02f;  // under the units' shadows
 constexpr float COAT_THICKNESS = 0.0015f;
 
-constexpr float CHUNK_SIZE = 32;
-constexpr float FAR_CHUNK_SIZE = 56;
+constexpr float CHUNK_SIZE = 24;
+constexpr float FAR_CHUNK_SIZE = 44;
 constexpr float SMALL_PROP_HEIGHT = 1.7f;  // Flowers and pebbles: they throw no shadow, and show only nearby.
-constexpr float SMALL_PROP_SIGHT = 38;
+constexpr float SMALL_PROP_SIGHT = 28;
+// Shares of the haze's depth beyond which a chunk is left out. Low props are behind others by then.
+constexpr float LOW_PROP_SIGHT = 0.6f;
+constexpr float FAR_PROP_SIGHT = 0.85f;
 constexpr float CAMERA_HEIGHT = 6.6f;   // the lowest that it usually is
 constexpr float CAMERA_OVERSHOOT = 11;  // the furthest that it gets beyond the boundary
 
@@ -87,8 +90,8 @@ void BuildProps(Node& root, const StageLayout& layout, Scenery& scenery) {
     if (!Contains(scenery.propMaterials, model.material)) scenery.propMaterials.push_back(model.material);
   }
   Merge(small, CHUNK_SIZE, SMALL_PROP_SIGHT);
-  Merge(low, CHUNK_SIZE, layout.sky.hazeEnd);
-  Merge(far, FAR_CHUNK_SIZE, layout.sky.hazeEnd);
+  Merge(low, CHUNK_SIZE, layout.sky.hazeEnd * LOW_PROP_SIGHT);
+  Merge(far, FAR_CHUNK_SIZE, layout.sky.hazeEnd * FAR_PROP_SIGHT);
 }
 
 }  // namespace

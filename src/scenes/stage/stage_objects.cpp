@@ -21,7 +21,7 @@ namespace {
 
 constexpr float BANANA_HEIGHT = 1.5f;
 constexpr float HOLDER_HEIGHT = 0.6f;
-constexpr float BANANA_SIGHT = 70;
+constexpr float BANANA_SIGHT = 58;
 constexpr float GEM_HEIGHT = 2.5f;
 
 // How near a unit's body has to come.

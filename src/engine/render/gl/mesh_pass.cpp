@@ -10,8 +10,8 @@ namespace qb::gl {
 namespace {
 
 // Between these distances outlines thin out, and beyond them they are not drawn.
-constexpr float OUTLINE_FADE_START = 34;
-constexpr float OUTLINE_FADE_END = 52;
+constexpr float OUTLINE_FADE_START = 30;
+constexpr float OUTLINE_FADE_END = 44;
 
 void Cull(GLenum side) {
   glEnable(GL_CULL_FACE);
