@@ -32,7 +32,9 @@ std::string Describe(Vec3 point) { return fmt::format("({:.0f}, {:.0f})", point.
 
 class Stages : public testing::TestWithParam<int> {
  protected:
-  Stages() : game({.stageId = GetParam(), .areComputersStill = true}, {.screenSize = {960, 540}}), stage(*game.Match().gameStageController) {}
+  Stages()
+      : game({.stageId = GetParam(), .areComputersStill = true}, {.screenSize = {960, 540}}),
+        stage(*game.Match().gameStageController) {}
 
   // How close an agent of that type gets to `goal` from the hunters' start.
   float Shortfall(int agentType, Vec3 goal) {
@@ -119,20 +121,22 @@ TEST_P(Stages, TreasuresStandOnTheirMinimapMarkers) {
   EXPECT_EQ(Resources::Load<Sprite>(fmt::format("Sprites/MapBg/stage_{}", row.id))->Size(), row.mapImageSize);
 }
 
-// Looking at the centre from each escape point, as much is in view as ever is.
-TEST_P(Stages, AHuntersViewKeepsToTheBudget) {
+// Looking at the centre from the escape and spawn points, as much is in view as ever is.
+TEST_P(Stages, AViewInPlayKeepsToTheBudget) {
   TakeScreenshot();  // Shadows and portraits are drawn once, and do not count.
   Renderer::Statistics most;
-  for (const Ref<Node>& point : stage.humanEscapePositions) {
-    game.Place(game.Match().myUnit, point->Position(), YawOf(-point->Position()));
-    game.Match().playerFollowCamera->SetUp(true, game.Match().myUnit->playerUnit, false);
+  const auto lookFrom = [&](Vec3 point, bool asHunter) {
+    game.Place(game.Match().myUnit, point, YawOf({-point.x, -point.z}));
+    game.Match().playerFollowCamera->SetUp(asHunter, game.Match().myUnit->playerUnit, false);
     game.RunFrames(12);
     TakeScreenshot();
     TakeScreenshot();
     const Renderer::Statistics cost = ScreenshotStatistics();
     if (cost.triangles > most.triangles) game.Screenshot(fmt::format("stage_{}_play", GetParam()));
     most = {std::max(most.draws, cost.draws), std::max(most.triangles, cost.triangles)};
-  }
+  };
+  for (const Ref<Node>& point : stage.humanEscapePositions) lookFrom(point->Position(), true);
+  for (const Ref<Node>& point : stage.popHumanPositions) lookFrom(point->Position(), false);
   RecordProperty("triangles", most.triangles);
   RecordProperty("draws", most.draws);
   EXPECT_LT(most.triangles, MOST_TRIANGLES);

@@ -18,7 +18,7 @@ constexpr float FAR_CHUNK_SIZE = 44;
 constexpr float SMALL_PROP_HEIGHT = 1.7f;  // Flowers and pebbles: they throw no shadow, and show only nearby.
 constexpr float SMALL_PROP_SIGHT = 28;
 // Shares of the haze's depth beyond which a chunk is left out. Low props are behind others by then.
-constexpr float LOW_PROP_SIGHT = 0.6f;
+constexpr float LOW_PROP_SIGHT = 0.57f;
 constexpr float FAR_PROP_SIGHT = 0.85f;
 constexpr float CAMERA_HEIGHT = 6.6f;   // the lowest that it usually is
 constexpr float CAMERA_OVERSHOOT = 11;  // the furthest that it gets beyond the boundary
@@ -72,6 +72,14 @@ void Merge(Node& group, float chunkSize, float drawDistance) {
   for (const auto& chunk : group.GetAllInChildren<MeshRenderer>()) chunk->drawDistance = drawDistance;
 }
 
+// The backdrop cannot turn to glass, and from inside a mesh its outline would cover the whole picture.
+void DropOutlines(Node& group, Scenery& scenery) {
+  for (const auto& chunk : group.GetAllInChildren<MeshRenderer>()) {
+    chunk->OwnMaterial().outlineWidth = 0;
+    scenery.propMaterials.push_back(chunk->materials.front());
+  }
+}
+
 void BuildProps(Node& root, const StageLayout& layout, Scenery& scenery) {
   Node &small = root.AddChild("Small"), &low = root.AddChild("Low");
   Node &tall = root.AddChild("Tall"), &far = root.AddChild("Far");
@@ -92,6 +100,7 @@ void BuildProps(Node& root, const StageLayout& layout, Scenery& scenery) {
   Merge(small, CHUNK_SIZE, SMALL_PROP_SIGHT);
   Merge(low, CHUNK_SIZE, layout.sky.hazeEnd * LOW_PROP_SIGHT);
   Merge(far, FAR_CHUNK_SIZE, layout.sky.hazeEnd * FAR_PROP_SIGHT);
+  DropOutlines(far, scenery);
 }
 
 }  // namespace

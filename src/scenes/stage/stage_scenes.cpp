@@ -12,6 +12,7 @@
 #include "game/match/stage/scenery_fader.h"
 #include "game/match/stage/stage_scene_manager.h"
 #include "game/match/stage/treasure_controller.h"
+#include "game/unit/view/unit_common_controller.h"
 #include "scenes/stage/breakables.h"
 #include "scenes/stage/scenery.h"
 #include "scenes/stage/stage_map.h"
@@ -25,7 +26,6 @@ constexpr const char* STAGE_FILES[] = {"forest", "city", "swamp", "laboratory", 
 
 constexpr float MINIMAP_CAMERA_HEIGHT = 100;
 constexpr int MINIMAP_PIXELS = 512;
-constexpr float SURVIVOR_MODEL_SCALE = 8;
 
 const StageLayout& LayoutOf(int stageId) {
   const auto layout = Resources::Load<StageLayout>(STAGE_FILES[stageId]);
@@ -75,7 +75,7 @@ Disguise UnitDisguise(const std::string& path, float scale) {
 
 void AddDisguises(const StageLayout& layout, GameStageController& stage) {
   stage.changeObjectsBySkill = {UnitDisguise("Moxtar/moxtar_001", Define::DEFAULT_MOXTAR_UNIT_SCALE),
-                                UnitDisguise("Survivor/survivor_001", SURVIVOR_MODEL_SCALE),
+                                UnitDisguise("Survivor/survivor_001", UnitCommonController::HUMAN_UNIT_SCALE),
                                 {"NoneColliderBanana", BuildBananaDisguise}};
   for (const PropKind* kind : BreakableKinds(layout)) {
     const auto build = [model = kind->model](Node& root) { AddModel(root, *model).castsShadow = true; };
