@@ -21,8 +21,12 @@ constexpr float MAP_RING_SCALE = 1.5f;
 
 // The camera looks at a point this high above the unit's feet. A hunter has to see its prey over its own head, and the
 // survivor what comes up behind it.
-constexpr float HUNTER_LOOK_HEIGHT = 4.3f;
+constexpr float HUNTER_LOOK_HEIGHT = 4.1f;
 constexpr float SURVIVOR_LOOK_HEIGHT = 6;
+
+// Wide enough to keep a hunter's feet clear of the gauges.
+constexpr float FIELD_OF_VIEW = 71;
+constexpr float RUNNING_FIELD_OF_VIEW = 78;
 
 // Marks the player's own icon on the map.
 SpriteRenderer& AddMapRing(const SpriteRenderer& icon) {
@@ -63,6 +67,8 @@ PlayerFollowCamera& BuildFollowCamera(Node& sceneRoot) {
   auto& follow = rig.Add<PlayerFollowCamera>();
   follow.cameraAngleMoxtarY = HUNTER_LOOK_HEIGHT;
   follow.cameraAngleHumanY = SURVIVOR_LOOK_HEIGHT;
+  follow.FoV = follow.NonEffectFoV = FIELD_OF_VIEW;
+  follow.MovedFoV = RUNNING_FIELD_OF_VIEW;
   follow.camera = AddStageCamera(rig);
   follow.camera->fieldOfView = follow.FoV;
   follow.camera->SetEnabled(false);

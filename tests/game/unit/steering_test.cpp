@@ -22,7 +22,7 @@ TEST(Steering, EachRoleHasItsSpeedAtAnyDeflectionAndItsCameraPose) {
   const struct {
     MatchSetup::Role role;
     float speed, pitch, distance, height;
-  } ROLES[] = {{MatchSetup::Role::Hunter, 6, 33, 7.5f, 4.3f}, {MatchSetup::Role::Survivor, 6.93f, 42, 12, 6}};
+  } ROLES[] = {{MatchSetup::Role::Hunter, 6, 33, 7.5f, 4.1f}, {MatchSetup::Role::Survivor, 6.93f, 42, 12, 6}};
 
   for (const auto& row : ROLES) {
     Arena game({.role = row.role});
@@ -58,7 +58,7 @@ TEST(Steering, OneThumbTurnsTheCameraWhileTheOtherRunsWhereItLooks) {
   EXPECT_NEAR(Pitch(), 33, 0.01f) << "a level drag does not tilt";
   EXPECT_NEAR(Angle(WayInOneSecond(game), Euler(0, Yaw(), 0) * FORWARD), 0, 0.1f);
   EXPECT_NEAR(game.Local().GetNode().EulerAngles().y, Yaw(), 0.1f);
-  EXPECT_NEAR(game.Rig().GetCamera().fieldOfView, 74, 0.5f);
+  EXPECT_NEAR(game.Rig().GetCamera().fieldOfView, game.Rig().MovedFoV, 0.5f);
 
   game.Release(1);
   EXPECT_NEAR(Length(WayInOneSecond(game)), game.Local().moveSpeed, 0.01f) << "the stick outlasts the other finger";
@@ -94,7 +94,7 @@ TEST(Steering, WithCameraEffectsOffNothingWidensOrShakes) {
 
   game.HoldKey(Key::W);
   EXPECT_GT(WayInOneSecond(game).z, 5);
-  EXPECT_EQ(game.Rig().GetCamera().fieldOfView, 65);
+  EXPECT_EQ(game.Rig().GetCamera().fieldOfView, game.Rig().NonEffectFoV);
 }
 
 TEST(Steering, ASurvivorThatStandsStillSquats) {
