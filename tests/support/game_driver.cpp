@@ -125,8 +125,7 @@ void GameDriver::RunUntil(const std::function<bool()>& condition, float seconds,
 
 void GameDriver::WaitFor(std::string_view path, float seconds) {
   for (int left = RoundToInt(seconds * options.frameRate); left > 0; --left) {
-    const Ref<ui::Box> widget = ui::Find(path);
-    if (widget && TryToReach(*widget).obstacle.empty()) return;
+    if (CanReach(path)) return;
     RunFrames();
   }
   Reach(Widget(path));
@@ -239,6 +238,13 @@ std::vector<std::string> GameDriver::TakeMissingTexts() {
 }
 
 bool GameDriver::HasLogged(std::string_view part) const { return AnyContains(log.Lines(), part); }
+
+bool GameDriver::CanReach(const ui::Box& widget) { return TryToReach(widget).obstacle.empty(); }
+
+bool GameDriver::CanReach(std::string_view path) {
+  const Ref<ui::Box> widget = ui::Find(path);
+  return widget && CanReach(*widget);
+}
 
 Vec2 GameDriver::Reach(ui::Box& widget) {
   const Attempt attempt = TryToReach(widget);

@@ -82,6 +82,9 @@ class GameDriver {
   // Looking.
   ui::Box& Widget(std::string_view path) const;  // Shown or not.
   bool IsShown(std::string_view path) const;
+  static bool CanReach(const ui::Box& widget);
+  static bool CanReach(std::string_view path);
+  static Vec2 Reach(ui::Box& widget);  // A point of it that a finger can touch.
   std::string TextOf(
       std::string_view path) const;  // Of the first label at or below the widget, preferring a shown one.
   std::vector<std::string> ShownTexts() const;
@@ -97,8 +100,6 @@ class GameDriver {
 
  private:
   void Launch();
-  // A point of the widget that a finger can touch.
-  static Vec2 Reach(ui::Box& widget);
 
   Options options;
   FailureWatch failures;

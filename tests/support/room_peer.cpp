@@ -171,6 +171,9 @@ std::vector<RoomPeer::Heard> RoomPeer::HeardOf(const std::string& event) const {
 }
 
 void RoomPeer::OnFrame(const LoopbackServer::PeerRef& client, const Bytes& frame) {
+  // A client in another process sends an empty frame to learn when all before it has been passed on, both ways.
+  if (frame.empty()) return client->Send({});
+
   const Bytes envelope(frame.begin() + 2, frame.end());
   const Json fields = Json::from_msgpack(envelope);
   const Heard message{frame[0], frame[1], fields[0], fields[1],
