@@ -1,4 +1,6 @@
 #include "arena.h"
+#include "game/match/stage/breakable_object_controller.h"
+#include "game/match/stage/game_stage_controller.h"
 
 namespace qb {
 namespace {
@@ -164,6 +166,46 @@ TEST(Shield, TakesTheInvincibilityOfAWarpWithIt) {
   unit.EndPersistenceBuff(PersistenceBuffType::Shield, false);
   game.RunSeconds(0.6f);
   EXPECT_FALSE(unit.IsInvincible());
+}
+
+TEST(Breakables, GiveWayToALungeOrAGiantAndLendTheirShapeToTheChangeAttack) {
+  const struct {
+    GrowthType growth;
+    bool lunges;
+    int broken;
+    ItemBuffType buff;
+  } CASES[] = {
+      {GrowthType::normal, false, 0, ItemBuffType::normal},
+      {GrowthType::normal, true, 1, ItemBuffType::normal},
+      {GrowthType::scaleUp, false, 1, ItemBuffType::normal},
+      {GrowthType::destractDash, true, 1, ItemBuffType::superModeShort},
+      {GrowthType::changeAttack, true, 1, ItemBuffType::changeByChangeAttack},
+  };
+  for (const auto& row : CASES) {
+    SCOPED_TRACE(static_cast<int>(row.growth));
+    Arena game;
+    Node& crate = game.Match()
+                      .gameStageController->BreakableObjects->GetNode()
+                      .GetInChildren<BreakableObjectController>()
+                      ->GetNode();
+    crate.SetPosition(Arena::CENTER + FORWARD * 9.0f);
+    game.Local().GrowthUp(row.growth, GrowthGrade::low);
+    if (row.lunges) row.growth == GrowthType::changeAttack ? game.Local().ExecActivateSkill() : game.Local().Attack();
+    game.HoldKey(Key::W);
+    game.RunSeconds(1.5f);
+    EXPECT_EQ(game.Local().breakObjectCount, row.broken);
+    EXPECT_EQ(game.Buff(), row.buff);
+  }
+}
+
+TEST(Items, AGoldenBananaGivesSuperModeWhichThenPassesItemsBy) {
+  Arena game = Arena::AsSurvivor();
+  for (const bool isTaken : {true, false}) {
+    game.Match().SetEffectObject(GrowthType::spawnGoldenBanana, game.Local().Position(), {});
+    game.RunSeconds(1);
+    EXPECT_EQ(game.Buff(), ItemBuffType::superMode);
+    EXPECT_NE(game.Match().spawnedItems.back()->IsActive(), isTaken);
+  }
 }
 
 TEST(Swamp, SlowsAllButTheShark) {

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "game/profile/player_data_manager.h"
 #include "game/unit/joystick2.h"
+#include "support/online_match.h"
 
 namespace qb {
 namespace {
@@ -95,6 +96,24 @@ TEST(Steering, WithCameraEffectsOffNothingWidensOrShakes) {
   game.HoldKey(Key::W);
   EXPECT_GT(WayInOneSecond(game).z, 5);
   EXPECT_EQ(game.Rig().GetCamera().fieldOfView, game.Rig().NonEffectFoV);
+}
+
+TEST(Steering, AHunterReportsItsPositionLessOftenFarFromTheSurvivorAndNotAtAllAtRest) {
+  OnlineMatch match;
+  match.Play();
+  Arena::AddBlock(Arena::CENTER - UP, {400, 2, 400});
+  const auto reportsInASecond = [&](float distance) {
+    match.Place(match.Match().myUnit, Arena::CENTER);
+    match.Place(match.Match().humanUnit, Arena::CENTER + UP * distance);
+    match.game.RunSeconds(0.6f);
+    const int before = Count(match.peer.HeardOf("move"));
+    match.game.RunSeconds(1);
+    return Count(match.peer.HeardOf("move")) - before;
+  };
+  EXPECT_EQ(reportsInASecond(5), 0);
+  match.game.HoldKey(Key::W);
+  EXPECT_NEAR(reportsInASecond(5), 10, 1);
+  EXPECT_THAT(reportsInASecond(250), testing::AnyOf(1, 2));
 }
 
 TEST(Steering, ASurvivorThatStandsStillSquats) {
