@@ -4,7 +4,7 @@
 #include "engine/base/guard.h"
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/collider.h"
 #include "game/core/layers.h"
 #include "game/match/hud/in_game_ui_manager.h"
 #include "game/match/in_game_manager.h"
@@ -19,12 +19,6 @@ namespace qb {
 namespace {
 
 constexpr float TRAMPLING_SCALE = 1.1f;  // from this size on it breaks things by walking into them
-constexpr float WALL_RAY_HEIGHT = 4;
-
-bool IsWallBetween(Vec3 a, Vec3 b) {
-  const Vec3 eyeLevel = UP * Define::LINE_CAST_HEIGHT;
-  return Physics::Linecast(a + eyeLevel, b + eyeLevel, layer::STAGE_MASK).has_value();
-}
 
 bool IsLocal(const UnitController& unit) { return static_cast<bool>(unit.playerData->playerCubeController); }
 
@@ -110,7 +104,7 @@ void EnemyCubeController::KnockDown(const Node& hunterPart) {
 
 // A hunter in super mode refuses both kinds of knock-down.
 void EnemyCubeController::StrikeSurvivor(UnitController& survivor, Contact contact) {
-  if (!isMoxtar || !isPlayingAction || IsWallBetween(Position(), survivor.Position())) return;
+  if (!isMoxtar || !isPlayingAction || IsWallBefore(survivor.Position())) return;
   if (!survivor.IsSuperMode() && !survivor.IsInvincible()) return Catch(survivor);
 
   // Another player's client sees to its own shield.
@@ -182,28 +176,8 @@ void EnemyCubeController::StepOnTrap(TrapController& trap, Contact contact) {
   roomSocketController->SendRemoveTrap(trap, senderId);
 }
 
-void EnemyCubeController::SufferTrap(TrapType trapType) {
-  switch (trapType) {
-    case TrapType::slow: ActiveSecretItemBuff(ItemBuffType::slow); break;
-    case TrapType::longSlow: ActiveSecretItemBuff(ItemBuffType::longSlow); break;
-    case TrapType::stun: ActiveSecretItemBuff(ItemBuffType::stun); break;
-    case TrapType::banana: ActiveSecretItemBuff(ItemBuffType::stunShort); break;
-    case TrapType::fire: ActiveSecretItemBuff(ItemBuffType::stunMili); break;
-    case TrapType::forwardWall: RaiseWallAhead(GrowthType::spawnWallOnTrap); break;
-    case TrapType::forwardWall_SG: RaiseWallAhead(GrowthType::spawnWallSGOnTrap); break;
-    case TrapType::randomWarp:
-      ActiveSecretItemBuff(ItemBuffType::stun);
-      After(Define::TARGET_JUMP_STUN_TIME, [this] { ExecActiveSkill(GrowthType::randomWarpUfo); });
-      break;
-    default: break;  // ink does not blind a computer
-  }
-}
-
-void EnemyCubeController::RaiseWallAhead(GrowthType wall) {
-  const Vec3 ahead = Position() + GetNode().Forward() * Define::SPAWN_WALL_SKILL_DISTANCE;
-  const auto ground =
-      Physics::Raycast(ahead + UP * WALL_RAY_HEIGHT, -UP, Define::SPAWN_OBJECT_RAY_DISTANCE, layer::STAGE_MASK);
-  Match().SetEffectObject(wall, ground ? ground->point : ahead, GetNode().EulerAngles());
+void EnemyCubeController::BeCarriedOff() {
+  if (isAI) ExecActiveSkill(GrowthType::randomWarpUfo);  // unless the match has ended meanwhile
 }
 
 }  // namespace qb

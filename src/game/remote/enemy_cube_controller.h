@@ -265,8 +265,7 @@ class EnemyCubeController final : public UnitController {
   void PickUp(PowerUpItemController& item, Contact contact);
   void OpenSecretItem(Contact contact);
   void StepOnTrap(TrapController& trap, Contact contact);
-  void SufferTrap(TrapType trapType);
-  void RaiseWallAhead(GrowthType wall);
+  void BeCarriedOff() override;
   void FreeTreasure(const TreasureController& treasure);
 
   // Following.

@@ -11,11 +11,6 @@
 namespace qb {
 namespace {
 
-// The treasures that stand for a hunter's size, speed and reach.
-constexpr int SIZE_TREASURE = 0;
-constexpr int SPEED_TREASURE = 2;
-constexpr int REACH_TREASURE = 3;
-
 int Reach(GrowthType kind, GrowthGrade grade) { return TruncateToInt(SkillValue(kind, grade)); }
 
 bool IsActionSkill(GrowthType kind) {
@@ -150,13 +145,13 @@ void EnemyCubeController::TreasureReleaseEffect(int treasureId, bool isStart) {
 
   const bool isReversed = treasureReleaseEffectType == Define::TreasureReleaseEffectType::treasurePowerRev;
   const auto empowers = [isReversed](int id) { return IsTreasureReleased(id) == isReversed; };
-  if (empowers(SIZE_TREASURE)) GainTreasureSize();
-  if (empowers(SPEED_TREASURE)) SetBaseSpeedRate(SkillValue(GrowthType::speed, GrowthGrade::hight));
-  if (empowers(REACH_TREASURE)) attackMoveDistance = Reach(GrowthType::attackDistance, GrowthGrade::hight);
+  if (empowers(treasure::SIZE)) GainTreasureSize();
+  if (empowers(treasure::SPEED)) SetBaseSpeedRate(SkillValue(GrowthType::speed, GrowthGrade::hight));
+  if (empowers(treasure::REACH)) attackMoveDistance = Reach(GrowthType::attackDistance, GrowthGrade::hight);
   if (isReversed) return;
-  if (!empowers(SIZE_TREASURE)) LoseTreasureSize();
-  if (!empowers(SPEED_TREASURE)) SetBaseSpeedRate(1);
-  if (!empowers(REACH_TREASURE)) attackMoveDistance = Define::MOXTAR_ATTACK_DISTANCE_DEFAULT;
+  if (!empowers(treasure::SIZE)) LoseTreasureSize();
+  if (!empowers(treasure::SPEED)) SetBaseSpeedRate(1);
+  if (!empowers(treasure::REACH)) attackMoveDistance = Define::MOXTAR_ATTACK_DISTANCE_DEFAULT;
 }
 
 void EnemyCubeController::GainTreasureSize() {

@@ -116,9 +116,13 @@ Seat EnemyCubeController::GetHumanUnit() const {
 void EnemyCubeController::LookForTarget() {
   const Vec3 eyeLevel = UP * Define::LINE_CAST_HEIGHT;
   const auto hitObj = Physics::Linecast(Position() + eyeLevel, trackingHumanUnit.Position() + eyeLevel, SIGHT_LAYERS);
-  if (!hitObj) return;
-  const Node& seen = hitObj->collider->GetNode();
-  seen.HasTag(tag::ESCAPER) ? SeeTarget(seen) : LoseSight();
+  if (hitObj) {
+    const Node& seen = hitObj->collider->GetNode();
+    seen.HasTag(tag::ESCAPER) ? SeeTarget(seen) : LoseSight();
+  } else if (Distance(Position(), trackingHumanUnit.Position()) <= unitCollider->Radius()) {
+    SeeTarget(
+        *trackingHumanUnit->playerUnit);  // it stands on the survivor, and a line misses the body that it starts in
+  }
 }
 
 void EnemyCubeController::SeeTarget(const Node& seen) {

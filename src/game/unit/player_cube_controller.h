@@ -249,8 +249,8 @@ class PlayerCubeController final : public UnitController, public ContactListener
 
   // player_traps.cpp
   void TouchTrap(TrapController& trap);
-  void SufferTrap(TrapType trapType);
-  void PlaceAhead(GrowthType objectKind, float distance);
+  void FeelTrap(TrapType trapType);
+  void BeCarriedOff() override;
 
   // player_growth.cpp
   void FeedHunter(float bananaValue);

@@ -1,6 +1,6 @@
 // The halves of lunges, warps and buffs that are the same for every unit.
 
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/delay_action.h"
@@ -20,6 +20,8 @@ namespace {
 constexpr float JUMP_POINTER_HEIGHT = 1;
 constexpr float STUN_BURST_HEIGHT = 4;
 constexpr float STUN_BURST_SECONDS = 1;
+constexpr float GROUND_PROBE_HEIGHT = 4;
+constexpr float ABDUCTION_DELAY = 1;  // from the warp trap's stun
 constexpr const char* BURNING_HUNTER_MODEL = "207";
 
 SphereCollider& HitAreaOf(const TrapController& pointer) { return *pointer.GetNode().Get<SphereCollider>(); }
@@ -55,6 +57,11 @@ void UnitController::EndRecovery() {
 void UnitController::PlayAttackWaves() {
   particleSetController->PlayAttackWave();
   particleSetController->PlayAttackWave2();
+}
+
+bool UnitController::IsWallBefore(Vec3 prey) const {
+  const Vec3 eyes = UP * Define::LINE_CAST_HEIGHT;
+  return Physics::Linecast(Position() + eyes, prey + eyes, layer::STAGE_MASK).has_value();
 }
 
 TrapController& UnitController::PlaceJumpPointer(Vec3 fallPosition, float pointerScale) {
@@ -168,6 +175,33 @@ void UnitController::EndRevival() {
 void UnitController::LayTrap(TrapType trapType, Vec3 position) {
   Match().SetTrap(trapType, position, isMoxtar);
   roomSocketController->SendSetTrap(trapType, position, isMoxtar);
+}
+
+// On the ground there, if there is any near the unit's own height.
+void UnitController::PlaceAhead(GrowthType objectKind, float distance) {
+  const Vec3 ahead = Position() + GetNode().Forward() * distance;
+  const auto ground =
+      Physics::Raycast(ahead + UP * GROUND_PROBE_HEIGHT, -UP, Define::SPAWN_OBJECT_RAY_DISTANCE, layer::STAGE_MASK);
+  Match().SetEffectObject(objectKind, ground ? ground->point : ahead, GetNode().EulerAngles());
+}
+
+void UnitController::SufferTrap(TrapType trapType) {
+  switch (trapType) {
+    case TrapType::slow: ActiveSecretItemBuff(ItemBuffType::slow); break;
+    case TrapType::longSlow: ActiveSecretItemBuff(ItemBuffType::longSlow); break;
+    case TrapType::stun: ActiveSecretItemBuff(ItemBuffType::stun); break;
+    case TrapType::banana: ActiveSecretItemBuff(ItemBuffType::stunShort); break;
+    case TrapType::fire: ActiveSecretItemBuff(ItemBuffType::stunMili); break;
+    case TrapType::randomWarp:
+      ActiveSecretItemBuff(ItemBuffType::stun);
+      After(ABDUCTION_DELAY, [this] { BeCarriedOff(); });
+      break;
+    case TrapType::forwardWall: PlaceAhead(GrowthType::spawnWallOnTrap, Define::SPAWN_WALL_SKILL_DISTANCE); break;
+    case TrapType::forwardWall_SG: PlaceAhead(GrowthType::spawnWallSGOnTrap, Define::SPAWN_WALL_SKILL_DISTANCE); break;
+    case TrapType::blind:  // it takes a screen to be blinded
+    case TrapType::smell:
+    case TrapType::point: break;
+  }
 }
 
 bool UnitController::BananaGetEffect(Define::BananaGetEffectType effectType, const Ref<PowerUpItemController>& item) {

@@ -205,6 +205,7 @@ class UnitController : public Component {
   void BeginRecovery();  // disarms, and sets the recovery's speed; the rigid body is the caller's business
   void EndRecovery();    // parks the attack animator; the getter then celebrates
   void PlayAttackWaves();
+  bool IsWallBefore(Vec3 prey) const;  // nobody is caught through one
 
   // Makes the landing marker on the first warp, and puts it over the landing point, harmless for now.
   TrapController& PlaceJumpPointer(Vec3 fallPosition, float pointerScale);
@@ -225,6 +226,9 @@ class UnitController : public Component {
   void EndRevival();  // harmless without one
 
   void LayTrap(TrapType trapType, Vec3 position);  // for the unit's side, on every client
+  void PlaceAhead(GrowthType objectKind, float distance);
+  void SufferTrap(TrapType trapType);  // its buff, its wall or its warp
+  virtual void BeCarriedOff() = 0;     // by the warp trap
   // What a skill adds to eating a banana; false when that is nothing. The item may be empty.
   bool BananaGetEffect(Define::BananaGetEffectType effectType, const Ref<PowerUpItemController>& item);
 

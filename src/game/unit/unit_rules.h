@@ -63,6 +63,11 @@ float DistanceSpeedRate(int level, int distance);
 // The speed factor of the treasure super mode; nothing once all five are free.
 std::optional<float> TreasureSuperModeRate(int releasedCount);
 
+// What each treasure stands for in the treasure skills, by its id.
+namespace treasure {
+enum Power { SIZE, DASH, SPEED, REACH, SENSE };
+}
+
 // White for anything but 0 to 4.
 Color TreasureColor(int treasureId);
 

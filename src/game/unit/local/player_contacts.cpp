@@ -90,9 +90,7 @@ void PlayerCubeController::OnMoverHit(const MoverHit& hit) {
 
 // The catch. It takes a lunge, and nothing in between.
 void PlayerCubeController::TouchSurvivor(Collider& other) {
-  if (!HasSideStarted() || !isPlayingAction) return;
-  const Vec3 eyes = UP * Define::LINE_CAST_HEIGHT;
-  if (Physics::Linecast(Position() + eyes, other.GetNode().Position() + eyes, layer::STAGE_MASK)) return;
+  if (!HasSideStarted() || !isPlayingAction || IsWallBefore(other.GetNode().Position())) return;
 
   EnemyCubeController& prey = UnitOf(other);
   const bool isUntouchable = prey.isSuperMode || prey.isInvincible;

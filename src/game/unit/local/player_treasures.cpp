@@ -3,12 +3,8 @@
 #include "game/unit/local/player_parts.h"
 
 namespace qb {
-namespace {
 
-// What each treasure stands for, by its id.
-enum TreasurePower { SIZE, DASH, SPEED, REACH, SENSE };
-
-}  // namespace
+using namespace treasure;
 
 // `treasurePower` has each power until its treasure is freed, and `treasurePowerRev` from then on.
 void PlayerCubeController::TreasureReleaseEffect(int treasureId, bool isStart) {
