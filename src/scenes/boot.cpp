@@ -9,6 +9,7 @@
 #include "game/core/general_data_manager.h"
 #include "game/core/layers.h"
 #include "game/core/ranking_loader.h"
+#include "game/profile/crypto_prefs.h"
 #include "game/profile/player_data_manager.h"
 #include "scenes/common/common_panel.h"
 #include "scenes/home/out_game_scene.h"
@@ -41,8 +42,16 @@ void CreateService(std::string name) {
   node.Add<Service>();
 }
 
+// Under a wrong key every list would look damaged and fail over for good, so the game must not even read the profile.
+void RefuseForeignProfile() {
+  if (!CryptoPrefs::IsOfAnotherKey()) return;
+  throw PreferencesError(fmt::format("the profile in {} belongs to a build with another profile key",
+                                     Platform::Get().device.dataFolder.string()));
+}
+
 void CreateServices() {
   CreateService<PlayerDataManager>("PlayerDataManager");
+  RefuseForeignProfile();
   CreateService<RankingLoader>("RankingLoader");
   CreateService<GeneralDataManager>("GeneralDataManager");
   CreateService<AudioManager>("AudioManager");

@@ -4,9 +4,9 @@ namespace qb {
 
 inline constexpr char FIRST_SCENE[] = "OutGame";
 
-// Turns the current world into the game's, with no scene open yet: makes every scene and template
-// known, and creates the services that outlive scenes. The settings and the preference store must be in place.
-// The program and the tests' game driver both start here.
+// Turns the current world into the game's, with no scene open yet: makes every scene and template known, and creates
+// the services that outlive scenes. The settings and the preference store must be in place; a store written under
+// another profile key throws a PreferencesError. The program and the tests' game driver both start here.
 void Boot();
 
 }  // namespace qb

@@ -80,8 +80,9 @@ Routine RankingLoader::LoadRanking(std::function<void(const Ranking&)> act, std:
 
 std::unique_ptr<IScore> RankingLoader::BuildScore(const std::string& scoreText) const {
   if (setting.Type == ScoreType::Number) {
-    if (const auto number = text::ParseDouble(scoreText))
+    if (const auto number = text::ParseDouble(scoreText)) {
       return std::make_unique<NumberScore>(*number, setting.CustomFormat);
+    }
   } else if (const auto ticks = text::ParseInt64(scoreText)) {
     return std::make_unique<TimeScore>(TimeScore::Ticks(*ticks), setting.CustomFormat);
   }

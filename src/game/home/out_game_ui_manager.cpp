@@ -3,6 +3,7 @@
 #include "engine/base/lists.h"
 #include "engine/render/camera.h"
 #include "game/home/out_game_common_panel_manager.h"
+#include "game/core/data/game_datas.h"
 #include "game/home/services.h"
 #include "game/home/top/hold_item_controller.h"
 #include "game/home/top/top_panel_manager.h"
@@ -83,11 +84,13 @@ void OutGameUIManager::ShowInterface(bool isShown) {
   playerFollowCamera->SetEnabled(!isShown);
 }
 
-// An imported profile may hold more items than there are icons.
+// An imported profile may hold more items than there are icons, and items that this version lacks.
 void OutGameUIManager::SetHoldItems() {
   for (const auto& icon : holdItemIcons) icon->GetNode().SetActive(false);
   const IdList items = Profile().GetHoldItemIds();
-  for (int i = 0; i < std::min(Count(items), Count(holdItemIcons)); ++i) holdItemIcons[i]->SetUp(items[i]);
+  for (int i = 0; i < std::min(Count(items), Count(holdItemIcons)); ++i) {
+    if (GameDatas::ItemDatas.Has(items[i])) holdItemIcons[i]->SetUp(items[i]);
+  }
 }
 
 void OutGameUIManager::CloseHoldItemFlavorPanel() {

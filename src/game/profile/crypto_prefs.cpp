@@ -54,6 +54,22 @@ void CryptoPrefs::DeleteKey(const std::string& key, bool alsoPlain) {
   if (alsoPlain) Prefs().DeleteKey(key);
 }
 
+bool CryptoPrefs::IsOfAnotherKey() {
+  int readable = 0, unreadable = 0;
+  for (const auto& [storeKey, value] : Prefs().All()) {
+    if (!storeKey.starts_with(addKey)) continue;
+    try {
+      DecryptPayload(getStringWithHash(storeKey));
+      ++readable;
+    } catch (const CipherError&) {
+      ++unreadable;
+    } catch (const std::exception&) {
+      continue;  // A damaged record says nothing about the key.
+    }
+  }
+  return unreadable > readable;
+}
+
 std::string CryptoPrefs::getStringWithHash(const std::string& storeKey) {
   const std::string record = Prefs().GetString(storeKey);
   std::string payload = record.substr(hashStrLength);

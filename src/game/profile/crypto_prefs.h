@@ -35,6 +35,9 @@ class CryptoPrefs {
   // `alsoPlain` deletes the unencrypted value under the bare key as well.
   static void DeleteKey(const std::string& key, bool alsoPlain);
 
+  // Whether the store was written under another key than the cipher's: most records with a sound seal do not decrypt.
+  static bool IsOfAnotherKey();
+
   // The seal alone. These take the whole key, prefix included.
   static std::string getStringWithHash(const std::string& storeKey);
   static void setStringWithHash(const std::string& storeKey, const std::string& payload);

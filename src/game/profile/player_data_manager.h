@@ -288,7 +288,8 @@ class PlayerDataManager : public Component {
   // --- Moving to another device.
   // The profile as one flat JSON object of texts, or "false" after a failure, of which the player is told.
   std::string GetAllSaveData();
-  // With `isReserve`, the present profile first replaces the reserve copy, "RESERVE_SAVE_DATA".
+  // False, with nothing imported, unless the text is a readable profile or part of one. With `isReserve`, the present
+  // profile first replaces the reserve copy, "RESERVE_SAVE_DATA".
   bool SetAllSaveData(const std::string& saveDataJson, bool isReserve);
   // Keeps a reserve copy and deletes all progress. The name and the settings stay.
   bool FormatPlayerData();

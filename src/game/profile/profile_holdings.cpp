@@ -40,8 +40,9 @@ bool PlayerDataManager::AddHoldSurvivorSkin(int survivorSkinId) {
 IdMap PlayerDataManager::GetSurvivorEquipSkinList() {
   const IdMap stored = ReadOrFailOver<IdMap>(keys::WORN_SKINS);
   IdMap skins;
-  for (const SurvivorParamater& survivor : GameDatas::SurvivorDatas)
+  for (const SurvivorParamater& survivor : GameDatas::SurvivorDatas) {
     skins[survivor.id] = ValueOr(stored, survivor.id, 0);
+  }
   return skins;
 }
 

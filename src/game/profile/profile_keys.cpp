@@ -1,8 +1,20 @@
 #include "game/profile/profile_keys.h"
 
 #include "game/core/data/game_datas.h"
+#include "game/profile/profile_text.h"
 
 namespace qb {
+namespace {
+
+template <class Value>
+ExportRow Holding(TextKey key, ExportRow::OnWipe onWipe = ExportRow::OnWipe::Deleted) {
+  return {std::move(key), onWipe, [](const std::string& text) { FromProfileText<Value>(text); }};
+}
+
+ExportRow List(TextKey key) { return Holding<IdList>(std::move(key)); }
+ExportRow Map(TextKey key) { return Holding<IdMap>(std::move(key)); }
+
+}  // namespace
 
 TextKey keys::Skins() {
   std::string fallback = "[";
@@ -30,18 +42,19 @@ std::vector<ExportRow> ExportRows(const std::string& season) {
   constexpr auto KEPT = ExportRow::OnWipe::Kept;
   // clang-format off
   std::vector<ExportRow> allKeys = {
-      {COIN}, {STONE}, {MOXTARS}, {ITEMS},
+      {COIN}, {STONE}, List(MOXTARS), List(ITEMS),
       {USER_NAME, KEPT}, {SCROLL_SENSITIVITY, KEPT}, {MUSIC_VOLUME, KEPT}, {SOUND_VOLUME, KEPT},
       {OLD_MOXTAR_WINS}, {OLD_MOXTAR_FINISHES}, {OLD_HUMAN_WINS},
       {MOXTAR_WINS}, {MOXTAR_FINISHES}, {HUMAN_WINS}, {HOME_RUNS}, {PERFECT_WINS}, {HUMAN_BATTLES}, {MOXTAR_BATTLES},
-      {CHALLENGES}, {RANK}, {RANK_SECTION}, {RANK_POINTS},
-      {FRAME_RATE, KEPT}, {GACHA_COUNTER, KEPT}, {MOXTAR_LEVELS}, {HAS_PLAYED, KEPT}, {FAVORITE_MOXTAR},
-      {TITLES}, {TitleSlot(0)}, {TitleSlot(1)}, {TitleSlot(2)},
-      {ITEM_USES}, {MOXTAR_LOSSES}, {HUMAN_LOSSES}, {MOXTAR_USE_FINISHES}, {MOXTAR_USES}, {MOXTAR_RESULTS},
+      List(CHALLENGES), {RANK}, {RANK_SECTION}, {RANK_POINTS},
+      {FRAME_RATE, KEPT}, {GACHA_COUNTER, KEPT}, Map(MOXTAR_LEVELS), Holding<bool>(HAS_PLAYED, KEPT), {FAVORITE_MOXTAR},
+      List(TITLES), {TitleSlot(0)}, {TitleSlot(1)}, {TitleSlot(2)},
+      Map(ITEM_USES), {MOXTAR_LOSSES}, {HUMAN_LOSSES}, Map(MOXTAR_USE_FINISHES), Map(MOXTAR_USES), List(MOXTAR_RESULTS),
       {PLAYER_GUID}, {SENT_RANKING}, {FREE_PASSES}, {CONSECUTIVE_WINS}, {G_POINTS}, {VIOLATIONS, KEPT}, {CANDIDACY},
-      {WORN_SKINS}, {Skins()}, {CHOSEN_SURVIVOR}, {CUSTOM_TITLES}, {SURVIVORS},
-      {SURVIVOR_USES}, {SURVIVOR_USE_WINS}, {SURVIVOR_USE_PERFECT_WINS},
-      {GEARS}, {WORN_GEARS}, {NAME_CHANGES}, {LEVELS_REFUNDED}, {SEALS}, {DISABLE_CAMERA_EFFECT, KEPT},
+      Map(WORN_SKINS), List(Skins()), {CHOSEN_SURVIVOR}, Holding<CustomTitles>(CUSTOM_TITLES), List(SURVIVORS),
+      Map(SURVIVOR_USES), Map(SURVIVOR_USE_WINS), Map(SURVIVOR_USE_PERFECT_WINS),
+      List(GEARS), Map(WORN_GEARS), {NAME_CHANGES}, Holding<bool>(LEVELS_REFUNDED), List(SEALS),
+      {DISABLE_CAMERA_EFFECT, KEPT},
 
       {MOXTAR_FINISHES + season}, {HOME_RUNS + season}, {PERFECT_WINS + season, KEPT}, {G_POINTS + season, KEPT},
       {MOXTAR_WINS + season}, {HUMAN_WINS + season}, {HUMAN_BATTLES + season, KEPT}, {MOXTAR_BATTLES + season, KEPT},

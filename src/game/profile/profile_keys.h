@@ -137,6 +137,8 @@ struct ExportRow {
 
   std::variant<IntKey, FloatKey, TextKey> key;
   OnWipe onWipe = OnWipe::Deleted;
+  // For a text that holds a flag, a list or a map: throws when it does not.
+  void (*check)(const std::string& text) = nullptr;
 };
 
 // All members in their order: the keys without a season, then the counters of `season`.

@@ -1,5 +1,6 @@
 // PlayerDataManager: the player's identity, settings and flags.
 
+#include "engine/base/guard.h"
 #include "engine/base/text.h"
 #include "engine/platform/cipher.h"
 #include "game/core/data/game_datas.h"
@@ -57,8 +58,9 @@ int PlayerDataManager::ChangeFrameRate(int currentFrameRate) {
 
 SystemLanguage PlayerDataManager::GetLanguageSetting() {
   if (!langageType) {
-    const int ofDevice = static_cast<int>(Platform::Get().device.language);
-    const auto stored = static_cast<SystemLanguage>(GetInt_VelquonData(keys::LANGUAGE.name, ofDevice));
+    // Every text asks for the language, so a damaged record must not leave the game without one.
+    SystemLanguage stored = Platform::Get().device.language;
+    Contain([&] { stored = SystemLanguage{GetInt_VelquonData(keys::LANGUAGE.name, static_cast<int>(stored))}; });
     langageType = GameDatas::LocalizedLangData.Contains(stored) ? stored : SystemLanguage::English;
   }
   return *langageType;

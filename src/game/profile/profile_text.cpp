@@ -9,8 +9,9 @@ namespace {
 Json ParseCollection(const std::string& source, Json::value_t kind) {
   if (source == "{}") return Json(kind);
   std::optional<Json> parsed = ParseJson(source);
-  if (!parsed || parsed->type() != kind)
+  if (!parsed || parsed->type() != kind) {
     throw std::invalid_argument(std::string("not a JSON ") + Json(kind).type_name());
+  }
   return std::move(*parsed);
 }
 
@@ -27,8 +28,9 @@ template <class T>
 OrderedMap<int, T> ParseMap(const std::string& source) {
   const Json members = ParseCollection(source, Json::value_t::object);
   OrderedMap<int, T> map;
-  for (const auto& [name, value] : members.items())
+  for (const auto& [name, value] : members.items()) {
     map[FromProfileText<int>(name)] = FromProfileText<T>(ScalarText(value));
+  }
   return map;
 }
 

@@ -1,5 +1,6 @@
 // PlayerDataManager: export, import and wipe.
 
+#include "engine/base/guard.h"
 #include "engine/base/json.h"
 #include "game/core/common_panel_manager.h"
 #include "game/profile/profile_access.h"
@@ -22,28 +23,29 @@ struct Assignment {
 };
 using Assignments = std::vector<std::variant<Assignment<int>, Assignment<float>, Assignment<std::string>>>;
 
-template <class Number>
-void Plan(Assignments& plan, const ProfileKey<Number>& key, const std::string& text) {
-  plan.push_back(Assignment<Number>{key, FromProfileText<Number>(text)});
+template <class T>
+void Plan(Assignments& plan, const ProfileKey<T>& key, const std::string& text) {
+  plan.push_back(Assignment<T>{key, FromProfileText<T>(text)});
 }
 
-// An empty text leaves its key as it is.
-void Plan(Assignments& plan, const TextKey& key, const std::string& text) {
-  const std::string value = Cleaned(key.name, text);
-  if (value.empty()) return;
-  if (key.fallback == keys::NO) FromProfileText<bool>(value);  // a flag that cannot be read would fail every start
-  plan.push_back(Assignment<std::string>{key, value});
+void PlanMember(Assignments& plan, const ExportRow& row, std::string text) {
+  if (std::holds_alternative<TextKey>(row.key)) {
+    text = Cleaned(row.Name(), text);
+    if (text.empty()) return;  // leaves its key as it is
+    if (row.check) row.check(text);
+  }
+  std::visit([&](const auto& key) { Plan(plan, key, text); }, row.key);
 }
 
-// Everything that an import will write. Throws on the first member that cannot be read.
+// Everything that an import will write. Throws unless the text is a profile whose every member can be read back.
 Assignments PlanImport(const std::string& saveDataJson, const std::string& season) {
   const std::optional<Json> members = ParseJson(saveDataJson);
   if (!members || !members->is_object()) throw std::invalid_argument("the text is not a JSON object");
   Assignments plan;
   for (const ExportRow& row : ExportRows(season)) {
-    const auto member = members->find(row.Name());
-    if (member != members->end()) std::visit([&](const auto& key) { Plan(plan, key, ScalarText(*member)); }, row.key);
+    if (members->contains(row.Name())) PlanMember(plan, row, ScalarText(members->at(row.Name())));
   }
+  if (plan.empty()) throw std::invalid_argument("the object holds nothing of a profile");
   return plan;
 }
 
@@ -71,7 +73,7 @@ bool PlayerDataManager::SetAllSaveData(const std::string& saveDataJson, bool isR
       std::visit([this](const auto& typed) { Write(typed.key, typed.value); }, assignment);
     }
     Prefs().Save();
-    Init();
+    Guard([this] { Init(); });  // A damaged flag of this device is no reason to call a saved import a failure.
     return true;
   } catch (const std::exception& failure) {
     Log::Error("the profile cannot be imported: {}", failure.what());
@@ -83,6 +85,7 @@ bool PlayerDataManager::FormatPlayerData() {
   try {
     const std::string exported = GetAllSaveData();
     if (exported == EXPORT_FAILED) return false;
+    PlanImport(exported, GetRankingSeason());  // A copy that cannot be restored is no reserve.
     Store(keys::RESERVE, exported);
     for (const ExportRow& row : ExportRows(GetRankingSeason())) {
       if (row.onWipe == ExportRow::OnWipe::Deleted) CryptoPrefs::DeleteKey(row.Name(), true);

@@ -1,6 +1,7 @@
 #include "game/core/ranking_loader.h"
 #include "profile_test.h"
 #include "support/full_disk.h"
+#include "support/game_driver.h"
 
 namespace qb {
 namespace {
@@ -72,6 +73,15 @@ TEST_F(FailOverTest, UnreadableFlagDoesNotHideTheList) {
   EXPECT_EQ(profile->GetHoldStone(), 8);
 }
 
+TEST_F(FailOverTest, DamagedLanguageGivesWayToTheDevices) {
+  profile->SetLanguageSetting(SystemLanguage::Japanese);
+  Damage("LANGUAGE_SETTING");
+  Platform::Get().device.language = SystemLanguage::Korean;
+  Restart();
+  EXPECT_EQ(profile->GetLanguageSetting(), SystemLanguage::Korean);
+  EXPECT_EQ(failures.Take().size(), 1u);
+}
+
 TEST_F(FailOverTest, KeyAlreadyOnTheStoredListTakesThatListIntoUse) {
   profile->AddHoldTitle(7);
   Damage("TITLE");
@@ -97,6 +107,20 @@ TEST_F(FailOverTest, FullDiskDoesNotRetireASoundRecord) {
   Prefs().Save();
   Restart();
   EXPECT_EQ(profile->GetEquipGearAll(), (IdMap{{1, 200}, {2, 300}}));
+}
+
+TEST(FailOver, BuildWithAnotherKeyRefusesToStartAndHarmsNothing) {
+  std::string key = Settings().profileKey;
+  GameDriver game({.prepare = [&] { Settings::Current().profileKey = key; }});
+  PlayerDataManager::Instance()->AddAvatarId(4);
+  const PreferenceValues before = Prefs().All();
+
+  key.front() ^= 1;
+  EXPECT_THROW(game.Restart(), PreferencesError);
+  key.front() ^= 1;
+  game.Restart();
+  EXPECT_TRUE(Prefs().All() == before);
+  EXPECT_THAT(PlayerDataManager::Instance()->GetHoltAvatarId(), ElementsAre(0, 4));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_F(TransferTest, ExportWipeAndImportGiveTheSameProfileBack) {
 
 TEST_F(TransferTest, WipeLeavesOnlyTheNameTheSettingsAndAFewCounters) {
   const Json members = Export();
-  for (const auto& [name, value] : members.items()) Prefs().SetString(name, "plain");
+  for (const auto& [name, value] : members.items()) Prefs().SetString(name, value);
   profile->SetShowCandidacySurvivorPopUp();
   ASSERT_TRUE(profile->FormatPlayerData());
 
@@ -109,7 +109,8 @@ TEST_F(TransferTest, BadImportChangesNothingButTheReserve) {
   Play();
   for (const char* bad : {"", "false", "[1]", R"({"COIN2":"1","STONE":"many"})", R"({"COIN2":"1","BGM_SE":"nan"})",
                           R"({"COIN2":"1","G_POINT20240700":"99999999999"})", R"({"COIN2":"1","ITEM":null})",
-                          R"({"COIN2":"1","IS_FIRST_PLAY":"maybe"})"}) {
+                          R"({"COIN2":"1","IS_FIRST_PLAY":"maybe"})", "{}", R"({"error":"no such id"})",
+R"({"COIN2":"1","AVATAR":"[0,"})", R"({"COIN2":"1","EQUIP_GEAR":"[900]"})"}) {
     profile->IncrementStone(1);
     const std::string exported = profile->GetAllSaveData();
     PreferenceValues expected = Prefs().All();
@@ -120,11 +121,21 @@ TEST_F(TransferTest, BadImportChangesNothingButTheReserve) {
   }
 }
 
+TEST_F(TransferTest, DamagedFlagOfThisDeviceDoesNotFailASavedImport) {
+  Damage("DEBUG_MODE");
+  EXPECT_TRUE(profile->SetAllSaveData(R"({"COIN2":"7"})", true));
+  EXPECT_EQ(failures.Take().size(), 1u);
+  EXPECT_EQ(profile->GetHoldCoin(), 7);
+}
+
 TEST_F(TransferTest, WipeThatCannotKeepAReserveDeletesNothing) {
   Play();
   const bool wiped = (FullDisk(), profile->FormatPlayerData());
   EXPECT_FALSE(wiped);
   EXPECT_EQ(profile->GetHoldCoin(), 1234);
+
+  CryptoPrefs::SetString("CHALLENGE", "no list");
+  EXPECT_FALSE(profile->FormatPlayerData()) << "its reserve could not be imported";
 
   Damage("COIN2");
   const PreferenceValues before = Prefs().All();

@@ -50,15 +50,27 @@ Routine CurrencyDisplay::CountUp(int rest) {
 }
 
 CurrencyDisplay::Currency CoinManager::Describe() const {
-  return {coinText,         coinGetParticle, getCoinText, COIN_PARTICLE_SECTION, COIN_PARTICLE_SECTION_SPEED,
-          "COIN_NOT_ENOUGH"};
+  return {
+      .balanceText = coinText,
+      .burst = coinGetParticle,
+      .gainText = getCoinText,
+      .step = COIN_PARTICLE_SECTION,
+      .stepSeconds = COIN_PARTICLE_SECTION_SPEED,
+      .notEnoughKey = "COIN_NOT_ENOUGH",
+  };
 }
 
 int CoinManager::StoredBalance() const { return PlayerDataManager::Instance()->GetHoldCoin(); }
 
 CurrencyDisplay::Currency StoneManager::Describe() const {
-  return {stoneText,          stoneGetParticle, getStoneText, COIN_PARTICLE_SECTION, COIN_PARTICLE_SECTION_SPEED,
-          "GSTONE_NOT_ENOUGH"};
+  return {
+      .balanceText = stoneText,
+      .burst = stoneGetParticle,
+      .gainText = getStoneText,
+      .step = COIN_PARTICLE_SECTION,
+      .stepSeconds = COIN_PARTICLE_SECTION_SPEED,
+      .notEnoughKey = "GSTONE_NOT_ENOUGH",
+  };
 }
 
 int StoneManager::StoredBalance() const { return PlayerDataManager::Instance()->GetHoldStone(); }

@@ -1,4 +1,5 @@
 // When, and how, the common panel asks for a store review.
+
 #include <algorithm>
 
 #include "engine/platform/platform.h"

@@ -1,4 +1,5 @@
 // GeneralDataManager's texts: the look-ups, the check of player names, and composed titles.
+
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -6,6 +7,7 @@
 #include "engine/world/resources.h"
 #include "game/core/data/title_datas.h"
 #include "game/core/general_data_manager.h"
+#include "game/core/string_ext.h"
 #include "game/core/text/localize.h"
 #include "game/core/text/unescape.h"
 
@@ -109,7 +111,7 @@ void GeneralDataManager::NGwordCheck(std::string_view newPlayerName,
   std::string name = ValidateInput(newPlayerName);
   bool isClean = true;
   for (const std::string& word : GetNgwardTextData()) {
-    if (!text::ContainsIgnoringCase(name, word)) continue;
+    if (!StringExt::Contains(name, word, StringExt::Comparison::OrdinalIgnoreCase)) continue;
     name = ReplaceIgnoringCase(name, word, GetDefineTextData(STAND_IN_NAME_KEY));
     isClean = false;
   }
@@ -124,7 +126,8 @@ std::string GeneralDataManager::ExchangeTitleNameFromTitleIds(std::string_view T
   const auto resolve = [this](const std::string& part) -> std::string {
     const std::optional<int> id = text::ParseInt(part);
     if (!id) return part;
-    return TitleDatas::TitleDataList.Has(*id) ? GetTitleTextData(TitleDatas::TitleDataList[*id].name) : "";
+    const TitleParamater* title = TitleDatas::TitleDataList.FindById(*id);
+    return title && !title->name.empty() ? GetTitleTextData(title->name) : "";
   };
   const std::string joint = CurrentLanguage() == SystemLanguage::Japanese ? resolve(parts[1]) : " ";
   return resolve(parts[0]) + joint + resolve(parts[2]);

@@ -8,7 +8,7 @@
 
 namespace qb {
 
-class Sprite;
+struct Sprite;
 
 // Puts the interface text of a key on a label, before the label's first frame.
 class DefineTextSetter : public Component {

@@ -79,7 +79,7 @@ void CommonScrollPopUpController::OpenGear(int moxtarId, int equipGearId, bool d
   commonScrollType = CommonScrollType::Gear;
 
   const GeneralDataManager& general = *GeneralDataManager::Instance();
-  const auto gears = GameDatas::GearData.Where([&](const GearParamater& gear) { return gear.moxtarId == moxtarId; });
+  const auto gears = GameDatas::GearsOf(moxtarId);
   for (int i = 0; i < Count(gears); ++i) {
     if (!dontRecreateList) {
       tempGearScrollCell.push_back(
