@@ -2,8 +2,8 @@
 
 #include "engine/base/lists.h"
 #include "engine/render/camera.h"
-#include "game/home/out_game_common_panel_manager.h"
 #include "game/core/data/game_datas.h"
+#include "game/home/out_game_common_panel_manager.h"
 #include "game/home/services.h"
 #include "game/home/top/hold_item_controller.h"
 #include "game/home/top/top_panel_manager.h"

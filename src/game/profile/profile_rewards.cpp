@@ -35,7 +35,8 @@ bool PlayerDataManager::IsCustomTitle(int equipId) {
 std::string PlayerDataManager::GetEquipTitleName(int equipId) {
   const int id = GetEquipTitle(equipId);
   const TitleParamater* title = TitleDatas::TitleDataList.FindById(id);
-  return title && !title->name.empty() ? GeneralDataManager::Instance()->GetTitleTextData(title->name) : GetHoldCustomTitle(id);
+  return title && !title->name.empty() ? GeneralDataManager::Instance()->GetTitleTextData(title->name)
+                                       : GetHoldCustomTitle(id);
 }
 
 CustomTitles PlayerDataManager::GetHoldCustomTitles() { return ReadOrFailOver<CustomTitles>(keys::CUSTOM_TITLES); }

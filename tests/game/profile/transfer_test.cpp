@@ -110,7 +110,7 @@ TEST_F(TransferTest, BadImportChangesNothingButTheReserve) {
   for (const char* bad : {"", "false", "[1]", R"({"COIN2":"1","STONE":"many"})", R"({"COIN2":"1","BGM_SE":"nan"})",
                           R"({"COIN2":"1","G_POINT20240700":"99999999999"})", R"({"COIN2":"1","ITEM":null})",
                           R"({"COIN2":"1","IS_FIRST_PLAY":"maybe"})", "{}", R"({"error":"no such id"})",
-R"({"COIN2":"1","AVATAR":"[0,"})", R"({"COIN2":"1","EQUIP_GEAR":"[900]"})"}) {
+                          R"({"COIN2":"1","AVATAR":"[0,"})", R"({"COIN2":"1","EQUIP_GEAR":"[900]"})"}) {
     profile->IncrementStone(1);
     const std::string exported = profile->GetAllSaveData();
     PreferenceValues expected = Prefs().All();
