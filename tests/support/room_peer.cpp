@@ -198,12 +198,18 @@ void RoomPeer::OnCommand(Room& room, Member& member, const Heard& message, const
     StartRoom(room, {});
   } else if (message.event == "start_custom_game") {
     StartCustomRoom(room, message.body);
-  } else if (message.event == "ready_game_start" && !std::exchange(member.isReady, true) &&
-             std::ranges::all_of(room.members, &Member::isReady)) {
-    Broadcast(room, Envelope("", "ready_game_start"));
-    room.isRunning = true;
-    Tick(room, 0);
+  } else if (message.event == "ready_game_start") {
+    member.isReady = true;
+    RunOnceReady(room);
   }
+}
+
+void RoomPeer::RunOnceReady(Room& room) {
+  if (!room.hasStarted || !std::ranges::all_of(room.members, &Member::isReady) || std::exchange(room.hasRun, true))
+    return;
+  Broadcast(room, Envelope("", "ready_game_start"));
+  room.isRunning = true;
+  Tick(room, 0);
 }
 
 void RoomPeer::Enter(Member member, const std::string& event) {
@@ -213,7 +219,9 @@ void RoomPeer::Enter(Member member, const std::string& event) {
   Room* room = FindIf(rooms, [&](const Room& open) {
     return open.pass == pass && !open.hasStarted && Count(open.members) < ROOM_SIZE;
   });
-  if (!room && event.starts_with("join_")) return Send(member, Envelope("", "fail_room_join"));
+  // After a match the members send their first entries again, so a joiner may be back before the creator.
+  const bool isRestart = FindIf(rooms, [&](const Room& old) { return old.pass == pass && old.hasRun; });
+  if (!room && !isRestart && event.starts_with("join_")) return Send(member, Envelope("", "fail_room_join"));
   if (!room)
     room = &rooms.emplace_back(
         Room{.pass = pass, .isCustom = isCustom, .stageId = member.entry[STAGE], .master = member.senderId});
@@ -247,6 +255,7 @@ void RoomPeer::Leave(Room& room, const std::string& senderId) {
     room.master = room.members.front().senderId;
     Broadcast(room, Envelope("", "select_room_master", room.master));
   }
+  RunOnceReady(room);
 }
 
 void RoomPeer::StartRoom(Room& room, StartOrder order) {

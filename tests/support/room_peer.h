@@ -85,7 +85,8 @@ class RoomPeer {
   struct Room {
     std::string pass;  // empty for a random match
     bool isCustom = false;
-    bool hasStarted = false;
+    bool hasStarted = false;  // the roles are dealt
+    bool hasRun = false;      // everyone was ready
     bool isRunning = false;
     int matchSeconds = 150;
     Json stageId = 0;
@@ -96,6 +97,7 @@ class RoomPeer {
 
   void OnFrame(const LoopbackServer::PeerRef& client, const Bytes& frame);
   void OnCommand(Room& room, Member& member, const Heard& message, const Bytes& envelope);
+  void RunOnceReady(Room& room);
   void Enter(Member member, const std::string& event);
   void Leave(Room& room, const std::string& senderId);
   void StartRoom(Room& room, StartOrder order);

@@ -175,6 +175,7 @@ class InGameManager : public SceneSingleton<InGameManager> {
   // the survivor; then runs `act`. Offline the survivor is drawn here, whatever `humanSenderId` says.
   void SetUpNpc(std::string humanSenderId, NpcLineUp lineUp, Action act);
   void PlaceSurvivor(int startPositionId);  // on that spawn point, or the nearest index that there is
+  void PlaceSurvivorAtRandom();
   void HandToComputer(const Seat& seat);
   void HandOtherSeatsToComputer();
   void StartComputerSurvivor();  // if there is one, and this client commands it

@@ -67,7 +67,7 @@ void InGameManager::RemoveSpawnedAI(const std::string& senderId) {
 std::vector<Seat> InGameManager::OwnCopies() const {
   std::vector<Seat> copies = playerDatas.Values();
   std::erase_if(copies, [this](const Seat& seat) {
-    return !seat->isAI || seat == myUnit || !text::Contains(seat->senderId, roomSocketController->senderId);
+    return !seat.IsCopy() || !text::Contains(seat->senderId, roomSocketController->senderId);
   });
   return copies;
 }

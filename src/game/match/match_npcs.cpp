@@ -114,7 +114,7 @@ void InGameManager::DealRoles(std::string humanSenderId, Action act) {
   humanUnit->isMoxtar = false;
   isEscaper = humanUnit == myUnit;
   if (isEscaper) playerFollowCamera->isCameraStop = false;
-  PlaceSurvivor(Random::Range(0, Count(gameStageController->popHumanPositions)));
+  PlaceSurvivorAtRandom();
 
   for (const Seat& seat : playerDatas.Values()) {
     if (seat->playerCubeController) seat->playerCubeController->SetUp(seat, joystick);
@@ -125,6 +125,16 @@ void InGameManager::DealRoles(std::string humanSenderId, Action act) {
   }
   matchingIconContainer.At(humanSenderId)->isMoxtar = false;
   machingInfoPanelManager->PlaySelectedHumanAnimation(std::move(act));
+}
+
+void InGameManager::PlaceSurvivor(int startPositionId) {
+  const auto& points = gameStageController->popHumanPositions;
+  humanStartPositionId = Clamp(startPositionId, 0, Count(points) - 1);
+  PlaceUnit(humanUnit, *At(points, humanStartPositionId));
+}
+
+void InGameManager::PlaceSurvivorAtRandom() {
+  PlaceSurvivor(Random::Range(0, Count(gameStageController->popHumanPositions)));
 }
 
 void InGameManager::HandToComputer(const Seat& seat) {

@@ -145,12 +145,6 @@ void InGameManager::PlaceUnits() {
   if (myUnit->isMoxtar) myUnit->playerCubeController->LevelUpMoxtar(0);
 }
 
-void InGameManager::PlaceSurvivor(int startPositionId) {
-  const auto& points = gameStageController->popHumanPositions;
-  humanStartPositionId = Clamp(startPositionId, 0, Count(points) - 1);
-  PlaceUnit(humanUnit, *At(points, humanStartPositionId));
-}
-
 void InGameManager::PlaceUnit(const Seat& seat, const Node& point) {
   seat->playerUnit->SetPose(point.Position(), point.Rotation());
   if (seat->enemyCubeController) seat->enemyCubeController->SetTransformData(point.Position(), point.EulerAngles());
@@ -160,6 +154,7 @@ Routine InGameManager::CountDown() {
   const Ref<InGameUIManager> screen = InGameUIManager::Instance();
   const Ref<AudioManager> audio = AudioManager::Instance();
   co_await Seconds(SCREEN_OPENS_AFTER);
+  if (!IsStartGameEscaper() && !isEndGame) co_return;  // the match's screen would hide the time-out pop-up
   OpenMatchScreen();
 
   // The match can end, or the connection break, at any of these waits.

@@ -20,6 +20,16 @@ namespace {
 using MessagePackObjects::PlayerDataSimple;
 
 constexpr int SHORT_GUID_LENGTH = 8;
+// Well above what an honest client sends.
+constexpr int LONGEST_NAME = 24;
+constexpr int LONGEST_TITLE = 80;
+
+// Another player's text, as one line that cannot cover the screen.
+std::string OneLine(std::string_view foreignText, size_t longest) {
+  std::u32string codePoints = text::Decode(foreignText);
+  std::erase_if(codePoints, [](char32_t c) { return c < U' ' || IsAnyOf(c, U'\x85', U'\u2028', U'\u2029'); });
+  return text::Encode(codePoints.substr(0, longest));
+}
 
 // Some gear gives a hunter another portrait.
 int IconPattern(int moxtarId, int gearId) {
@@ -41,17 +51,18 @@ std::string ShownName(const std::string& userName) {
   if (PlayerDataManager::Instance()->isNameFilter) return Localized("MOXTAR_NAME");
   std::string shown;
   const auto take = [&shown](const std::string& name) { shown = name; };
-  GeneralDataManager::Instance()->NGwordCheck(userName, take, take);
+  GeneralDataManager::Instance()->NGwordCheck(OneLine(userName, LONGEST_NAME), take, take);
   return shown;
 }
 
 uint32_t SeatOrder(int orderId) { return Clamp(orderId, 0, Define::MAX_GAME_PLAYER - 1); }
 
 PlayerData RecordOf(const PlayerDataSimple& member) {
+  const std::string title = GeneralDataManager::Instance()->ExchangeTitleNameFromTitleIds(member.titleName);
   return {.senderId = member.senderId,
           .orderId = SeatOrder(member.orderId),
           .userName = ShownName(member.userName),
-          .titleName = GeneralDataManager::Instance()->ExchangeTitleNameFromTitleIds(member.titleName),
+          .titleName = OneLine(title, LONGEST_TITLE),
           .moxtarDataId = member.moxtarDataId,
           .fakeMoxtarDataId = member.fakeMoxtarDataId,
           .equipGearSlotId = member.equipGearSlotId,
@@ -67,7 +78,7 @@ PlayerData RecordOf(const PlayerDataSimple& member) {
 SeatCard CardOf(const Seat& seat, const PlayerDataSimple& member) {
   SeatCard card = seat.Card();
   card.matchinIconPatternId = IconPattern(member.moxtarDataId, member.equipGearSlotId);
-  card.guidShort = text::Cut(member.guid, 0, SHORT_GUID_LENGTH);
+  card.guidShort = OneLine(member.guid, SHORT_GUID_LENGTH);
   card.isRoomMaster = member.isRoomMaster;
   return card;
 }

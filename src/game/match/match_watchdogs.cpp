@@ -65,6 +65,7 @@ void InGameManager::ForceChangeOfflineMode() {
   if (!IsStartGameEscaper()) return;
   HandOtherSeatsToComputer();
   SetUpCommandersNpcInGameTime(false);
+  if (releaseTreasureCount == Define::TREASURE_COUNT) FinishTechnically();  // it was waiting for the room's word
 }
 
 }  // namespace qb

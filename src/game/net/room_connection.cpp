@@ -52,16 +52,10 @@ void RoomSocketController::Connect(const std::string& str, Bytes paramator) {
   Guard([&] {
     CloseConnection();
     entry = {str, std::move(paramator)};
-    if (isForceOffline) {
-      Log::Error("The match is forced offline");
-      startSingleMatchingFlag = true;
-      return;
-    }
-
-    if (entry.IsRandomMatch() && DefaultHost().empty()) {  // a build without a room server has no answer to wait for
-      startSingleMatchingFlag = true;
-      return;
-    }
+    if (isForceOffline) Log::Error("The match is forced offline");
+    // A build without a room server has no answer to wait for.
+    startSingleMatchingFlag = isForceOffline || (entry.IsRandomMatch() && DefaultHost().empty());
+    if (startSingleMatchingFlag) return;
 
     const std::string statusPage = IsServerDebugMode() ? Define::HTTP_END_POINT_DEBUG() : Define::HTTP_END_POINT();
     const auto replied = [this](const std::string& reply) {
@@ -119,8 +113,8 @@ void RoomSocketController::ConnectToHost(const RoomStatus& status) {
 void RoomSocketController::RegisterRoomHost(const std::string& host) {
   CommonPanelManager& common = *CommonPanelManager::Instance();
   common.roomHost = host;
-  const Json request = {{"roomId", common.isCreateTeamGame ? common.teamRoomPass : common.customRoomPass},
-                        {"host", host}};
+  const std::string& roomPass = common.isCreateTeamGame ? common.teamRoomPass : common.customRoomPass;
+  const Json request = {{"roomId", roomPass}, {"host", host}};
   const auto replied = [this, host](const std::string& reply) {
     if (reply == "true") return ConnectWS(host);
     if (reply == "stopped") return LeaveWithPopUp("MAINTENANCE_ROOM_MATCH_POPUP");
@@ -183,7 +177,7 @@ void RoomSocketController::InterruptionGame() {
 // Both of the pop-up's buttons run `act` and lead home.
 void RoomSocketController::LeaveWithPopUp(std::string_view textKey, Action act) {
   CloseConnection();
-  mayStart = false;
+  isLeaving = true;
   InGameManager::Instance()->outGameCanvasCamera->SetEnabled(true);  // pop-ups show through it, and play turns it off
   const auto goHome = [act] {
     Call(act);

@@ -15,6 +15,9 @@ namespace {
 
 using Room = RoomSocketController;
 
+// A full roster takes under 2 KiB. Without a limit, a peer's name or list could swell to gigabytes once decoded.
+constexpr size_t MAX_FRAME_BYTES = 64 * 1024;
+
 float SecondsIn(const RoomMessage& message) {
   const int seconds = message.Body<int>();
   Require(seconds >= 0, "a time is negative");
@@ -26,8 +29,6 @@ void OnSelectRoomMaster(Room& room, const RoomMessage& message) {
 }
 
 void OnOpenTeamRoom(Room& room, const RoomMessage&) { room.matchingInfoPanelManager->OpenRoom(); }
-
-void OnRemoveTeamRoom(Room& room, const RoomMessage&) { room.matchingInfoPanelManager->RemoveRoom(); }
 
 void OnSyncRoomTimer(Room& room, const RoomMessage& message) {
   room.matchingInfoPanelManager->countTime = SecondsIn(message);
@@ -48,6 +49,10 @@ void RoomSocketController::OnBinaryMessage(const std::vector<Bytes>& messages) {
   const int receivedIn = attempt;
   for (const Bytes& frame : messages) {
     if (attempt != receivedIn) return;  // a handler closed the connection
+    if (frame.size() > MAX_FRAME_BYTES) {
+      Log::Warning("Dropped a frame of {} bytes from the room", frame.size());
+      continue;
+    }
     Guard([&] {
       const RoomMessage message(wire::Decode<MessagePackObjects::CommonMessageBody>(frame), senderId);
       try {
@@ -72,7 +77,7 @@ void RoomSocketController::Dispatch(const RoomMessage& message) {
       {"select_commander", &Room::OnSelectCommander},
       {"select_room_master", OnSelectRoomMaster},
       {"open_team_room", OnOpenTeamRoom},
-      {"remove_team_room", OnRemoveTeamRoom},
+      {"remove_team_room", &Room::OnRemoveTeamRoom},
       {"sync_room_timer", OnSyncRoomTimer},
       {"start_game_matching", &Room::OnStartGameMatching},
       {"sync_custom_game_setting", &Room::OnSyncCustomGameSetting},
@@ -85,6 +90,14 @@ void RoomSocketController::Dispatch(const RoomMessage& message) {
   handler != HANDLERS.end() ? handler->second(*this, message) : ApplyUnitEvent(*InGameManager::Instance(), message);
 }
 
-void RoomSocketController::OnFailRoomJoin(const RoomMessage&) { LeaveWithPopUp("FAIL_JOIN_ROOM_POPUP"); }
+void RoomSocketController::OnFailRoomJoin(const RoomMessage&) {
+  Require(!hasRoomDealtRoles, "the roles are dealt already");
+  LeaveWithPopUp("FAIL_JOIN_ROOM_POPUP");
+}
+
+void RoomSocketController::OnRemoveTeamRoom(const RoomMessage&) {
+  Require(!hasRoomDealtRoles, "the roles are dealt already");
+  matchingInfoPanelManager->RemoveRoom();
+}
 
 }  // namespace qb

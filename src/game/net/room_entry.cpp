@@ -102,7 +102,7 @@ void RoomSocketController::EnterCustomRoom(const char* eventName, const std::str
 // Clears what an earlier entry left, and puts the local player into the waiting room.
 RoomEntry RoomSocketController::PrepareEntry(const std::string& iconRoomPass) {
   GeneralDataManager::Instance()->fakeMoxtarDataId = DrawFakeMoxtar();
-  startSingleMatchingFlag = hasRoomDealtRoles = isAwaitingStart = mayStart = false;
+  startSingleMatchingFlag = hasRoomDealtRoles = isAwaitingStart = mayStart = isLeaving = false;
   pendingRoster.reset();
   waitLoadStageCompleteAction = nullptr;
   roomId.clear();

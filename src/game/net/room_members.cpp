@@ -2,8 +2,6 @@
 #include <set>
 
 #include "engine/base/lists.h"
-#include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "game/core/common_panel_manager.h"
 #include "game/core/data/game_datas.h"
 #include "game/match/hud/in_game_ui_manager.h"
@@ -17,8 +15,6 @@ namespace qb {
 namespace {
 
 using namespace MessagePackObjects;
-
-constexpr int SURVIVOR_SPAWN_POINTS = 4;
 
 // "0" to "3" stand for the local player and the computer players.
 bool IsUsableMember(const PlayerDataSimple& member) {
@@ -159,7 +155,7 @@ void RoomSocketController::OnSelectCommander(const RoomMessage&) {
   match.isEnemyAICommander = true;
   if (isStartGameTracker) return match.SetUpCommandersNpcInGameTime(false);
   if (!match.humanUnit || !match.humanUnit->enemyCubeController || match.isEndGame) return;
-  match.PlaceSurvivor(Random::Range(0, SURVIVOR_SPAWN_POINTS));
+  match.PlaceSurvivorAtRandom();
   match.StartComputerSurvivor();
 }
 

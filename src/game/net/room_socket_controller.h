@@ -72,7 +72,7 @@ class RoomSocketController : public Component {
 
   // A team room's start button: opens the room to anyone, or starts at once when offline.
   void ForceStartGame();
-  // Closes, and carries out locally whatever is left of the match's start.
+  // Closes, and carries out locally whatever is left of the match's start, unless a pop-up leads home already.
   void ContinueOffline();
   // This client saw the catch: ends the match here and tells the room.
   void EndGame(const std::string& getterSenderId);
@@ -183,6 +183,7 @@ class RoomSocketController : public Component {
   // room_dispatch.cpp
   void Dispatch(const RoomMessage& message);
   void OnFailRoomJoin(const RoomMessage& message);
+  void OnRemoveTeamRoom(const RoomMessage& message);
 
   std::unique_ptr<RoomLink> link;
   Entry entry;
@@ -199,6 +200,7 @@ class RoomSocketController : public Component {
   bool hasRoomDealtRoles = false;
   bool isAwaitingStart = false;  // the survivor is placed
   bool mayStart = false;         // the room said so, or this client has gone on without it
+  bool isLeaving = false;        // a pop-up leads home, and no match may start behind it
 };
 
 }  // namespace qb

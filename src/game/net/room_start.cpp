@@ -24,7 +24,7 @@ void RoomSocketController::AdvanceStart() {
     if (!isStartGameEscaper && !match.isMatchingReady) StartSingleMatch();
   }
   if (match.myUnit && match.gameStageController) Call(std::exchange(waitLoadStageCompleteAction, nullptr));
-  if (isAwaitingStart && mayStart) {
+  if (isAwaitingStart && mayStart && !isLeaving) {
     isAwaitingStart = false;
     if (!IsOpened()) match.HandOtherSeatsToComputer();
     match.StartGame();
@@ -124,6 +124,7 @@ void RoomSocketController::OnEndGame(const RoomMessage& message) {
   Require(match.humanUnit && isStartGameEscaper, "no match is running");
 
   const Seat getter = match.FindSeat(getterSenderId);
+  Require(!getter || getter->isMoxtar, "the catcher is no hunter");
   if (!getter || (match.matchingMode == Define::MatchingMode::Normal &&
                   Distance(match.humanUnit.Position(), getter.Position()) >= Define::RAG_ATTACK_DISTANCE)) {
     return match.ForceChangeOfflineMode();

@@ -24,6 +24,13 @@ Ref<EnemyCubeController> RemoteUnit(const InGameManager& match, const std::strin
   return seat ? seat->enemyCubeController : nullptr;
 }
 
+// For what only a hunter can do.
+Ref<EnemyCubeController> RemoteHunter(const InGameManager& match, const std::string& senderId) {
+  const Ref<EnemyCubeController> unit = RemoteUnit(match, senderId);
+  Require(!unit || unit->isMoxtar, "the unit is no hunter");
+  return unit;
+}
+
 Ref<UnitController> AnyUnit(const InGameManager& match, const std::string& senderId) {
   const Seat seat = match.FindSeat(senderId);
   return seat ? seat.Unit() : nullptr;
@@ -51,7 +58,7 @@ void OnMoveAI(InGameManager& match, const RoomMessage& message) {
 void OnAttack(InGameManager& match, const RoomMessage& message) {
   const auto attack = message.Body<MoxtarAttackMessageBody>();
   Require(attack.EndAttackFrame >= 0, "a strike ends before the match began");
-  if (const auto unit = RemoteUnit(match, attack.AttackerSenderId)) {
+  if (const auto unit = RemoteHunter(match, attack.AttackerSenderId)) {
     unit->RemoteAttackMoxtar(attack.EndAttackFrame, checked::Vector(attack.Position), checked::Vector(attack.Angle));
   }
 }
@@ -74,7 +81,7 @@ void OnLevelUp(InGameManager& match, const RoomMessage& message) {
   const auto growth = message.Body<LevelUpMessageBody>();
   const GrowthType kind = checked::Growth(growth.GrowthType);
   const GrowthGrade grade = kind == GrowthType::normal ? GrowthGrade::low : checked::Grade(growth.GrowthGrade);
-  if (const auto unit = RemoteUnit(match, growth.LevelUpperSenderId))
+  if (const auto unit = RemoteHunter(match, growth.LevelUpperSenderId))
     unit->LevelUpMoxtar(checked::Level(growth.Level), kind, grade);
 }
 
@@ -141,7 +148,9 @@ void OnChangeObjectEnemyMoxtar(InGameManager& match, const RoomMessage& message)
   const auto change = message.Body<ChangeObjectEnemyMoxtarMessageBody>();
   const auto imitated = text::ParseInt(change.ChangeObjectPlayerSenderId);  // a copy's id is no number
   const auto unit = RemoteUnit(match, change.ChangePlayerSenderId);
-  if (unit && imitated) unit->ExecActiveSkillRemote(GrowthType::changeObjectEnemyMoxtar, {}, *imitated, 1);
+  if (!unit || !imitated) return;
+  Require(static_cast<bool>(AnyUnit(match, std::to_string(*imitated))), "there is nobody to imitate");
+  unit->ExecActiveSkillRemote(GrowthType::changeObjectEnemyMoxtar, {}, *imitated, 1);
 }
 
 void OnSpawnAI(InGameManager& match, const RoomMessage& message) {

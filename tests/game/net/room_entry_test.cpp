@@ -1,5 +1,8 @@
 // Getting into a room, and each way of not getting in.
 #include "engine/base/lists.h"
+#include "engine/platform/http.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/world/scenes.h"
 #include "game/core/common_panel_manager.h"
 #include "game/core/general_data_manager.h"
@@ -79,6 +82,16 @@ TEST(RoomEntry, ANewcomerTakesALeaversIconAndIsRevealedThere) {
   for (const auto& icon : online.Match().matchingIcons) EXPECT_EQ(icon->isMoxtar, icon->senderId != "13");
 }
 
+TEST(RoomEntry, APeersTextsAreCutToOneShortLine) {
+  OnlineMatch online;
+  online.Enter();
+  const std::string flood = "a\nb" + std::string(9000, 'W');
+  online.Hear("11", "join", {flood, 1, 0, 0, nullptr, nullptr, 0, 0, 1, 1, 1, 0, flood + ",,1"});
+  const Seat seat = online.Match().FindSeat("11");
+  EXPECT_EQ(seat->userName, "ab" + std::string(22, 'W'));
+  EXPECT_EQ(seat->titleName, "ab" + std::string(78, 'W'));
+}
+
 TEST(RoomEntry, ARandomMatchFallsBackToOfflinePlay) {
   const struct {
     const char* name;
@@ -132,6 +145,54 @@ TEST(RoomEntry, AStartThatTheRoomCannotFinishIsFinishedLocally) {
   ExpectOfflineStart(online, 1);
 }
 
+TEST(RoomEntry, AnAnswerThatComesAfterTheFallBackJoinsNoRoom) {
+  OnlineMatch online;
+  online.Open();
+  online.game.RunUntil([] { return Platform::Get().http->IsBusy(); });
+  online.Match().ForceChangeOfflineMode();
+  ExpectOfflineStart(online, 9);
+  EXPECT_THAT(online.peer.web.Requests("index.html"), SizeIs(1));
+  EXPECT_THAT(online.peer.HeardOf("join"), IsEmpty());
+}
+
+TEST(RoomEntry, NothingStartsBehindTheTimeOutPopUpOrHidesIt) {
+  const struct {
+    const char* name;
+    const char* survivor;
+    std::function<bool(const InGameManager&)> moment;
+  } cases[] = {
+      {"while the seats fill", "11", [](auto& match) { return match.isMatchingReady; }},
+      {"before a missing survivor is noticed", "99", [](auto& match) { return match.isMatchingReady; }},
+      {"before the match's screen opens", "11", [](auto& match) { return match.IsStartGameEscaper(); }},
+  };
+  for (const auto& [name, survivor, moment] : cases) {
+    SCOPED_TRACE(name);
+    OnlineMatch online;
+    online.AddBots(1);
+    online.Enter();
+    online.peer.Start({.survivor = survivor});
+    online.game.RunUntil([&] { return moment(online.Match()); });
+    online.peer.BreakConnections();
+    online.game.RunSeconds(9);
+    ExpectPopUp(online, "TIME_OUT_POPUP");
+    EXPECT_FALSE(online.Match().IsStartGameEscaper());
+    EXPECT_TRUE(online.Match().outGameCanvasCamera->IsEnabled());
+  }
+}
+
+TEST(RoomEntry, AComputerTakesOverASurvivorWhoLeavesDuringTheCountDown) {
+  OnlineMatch online;
+  online.AddBots(2);
+  online.Enter();
+  online.peer.Start({.survivor = "11"});
+  InGameManager& match = online.Match();
+  online.game.RunUntil([&] { return match.isStartGame; });
+  const Vec3 start = match.humanUnit.Position();
+  online.peer.RemoveBot("11");
+  online.game.RunSeconds(3);
+  EXPECT_GT(Distance(match.humanUnit.Position(), start), 5);
+}
+
 TEST(RoomEntry, ATeamRoomIsRegisteredAndOpenedByItsMaster) {
   OnlineMatch online;
   CommonPanelManager& common = *CommonPanelManager::Instance();
@@ -146,6 +207,25 @@ TEST(RoomEntry, ATeamRoomIsRegisteredAndOpenedByItsMaster) {
   online.game.RunUntil([&] { return online.Match().IsStartGameEscaper(); });
   EXPECT_EQ(online.Match().FindSeat("11")->roomPass, "12345");
   EXPECT_TRUE(online.Room().IsOpened());
+}
+
+TEST(RoomEntry, AFinishAmongFriendsWaitsForTheRoomButDoesNotDependOnIt) {
+  for (const bool doesRoomAnswer : {true, false}) {
+    OnlineMatch online;
+    CommonPanelManager::Instance()->isCreateTeamGame = true;
+    CommonPanelManager::Instance()->teamRoomPass = "12345";
+    online.Enter();
+    online.AddBots(1, "12345");
+    online.peer.Start({});
+    InGameManager& match = online.Match();
+    online.game.RunUntil([&] { return match.isStartGame; });
+
+    for (int treasureId = 0; treasureId < 5; ++treasureId) match.ReleaseTreasureHuman(treasureId, true);
+    EXPECT_FALSE(match.isEndGame);
+    if (!doesRoomAnswer) online.Room().OnBinaryMessage({Json::to_msgpack({"11", "disconnected", nullptr, ""})});
+    online.game.RunFrames();
+    EXPECT_TRUE(match.isTechnicalWin && match.technicalWinRarity == 2) << doesRoomAnswer;
+  }
 }
 
 TEST(RoomEntry, ACustomRoomsSettingsReachTheMatch) {

@@ -91,6 +91,13 @@ TEST_F(RoomEvents, NonsenseChangesNothing) {
       {"ready_game_start", nullptr},
       {"sync_timer", -5},
       {"give_stun", "12"},
+      {"level_up", {"11", 1, 1, 0}},
+      {"attack_moxtar", {"11", FAR_AWAY, NO_TURN, 9999}},
+      {"change_object_enemy_moxtar", {"11", "77"}},
+      {"end_game", Json::array({"11"})},
+      {"fail_room_join", nullptr},
+      {"remove_team_room", nullptr},
+      {"spawn_ai", {"12", std::string(100'000, '_'), FAR_AWAY, 0, 0, true, 0}},
   };
   for (const auto& [event, body] : messages) Hear("12", event, body);
   peer.Say("14", "join", {"Late", 0, 0});
@@ -101,6 +108,43 @@ TEST_F(RoomEvents, NonsenseChangesNothing) {
   EXPECT_EQ(Match().releaseTreasureCount, 0);
   EXPECT_LT(Length(Match().FindSeat("12").Position()), 200);
   EXPECT_TRUE(Room().IsOpened() && Match().IsStartGameTracker());
+}
+
+// The driver fails this test for anything that throws.
+TEST(RoomKinds, EveryKindIsBorneByEveryUnit) {
+  for (const char* survivor : {"11", ""}) {
+    OnlineMatch online;
+    online.Play(survivor);
+    online.Hear("", "select_commander");
+    online.peer.RemoveBot("13");
+    for (int kind = 0; kind <= static_cast<int>(GrowthType::spawnWallSGOnTrap); ++kind) {
+      SCOPED_TRACE(kind);
+      const std::string copy = "12_" + std::to_string(kind);
+      if (kind <= static_cast<int>(ItemBuffType::changeByChangeAttack))
+        online.peer.Say("12", "spawn_ai", {"12", copy, FAR_AWAY, kind, kind % 4, kind % 2 == 0, kind % 4});
+      const std::string targets[] = {"11", "12", "13", copy, online.Room().senderId};
+      for (const std::string& target : targets) {
+        online.peer.Say("12", "end_item_buff", target);
+        online.peer.Say("12", "level_up", {target, kind % 4, kind, 0});
+        online.peer.Say("12", "change_object", {target, kind});
+        online.peer.Say("12", "change_object_enemy_moxtar", {target, std::to_string(11 + kind % 3)});
+        online.peer.Say("12", "item_buff", {target, kind});
+        online.peer.Say("12", kind % 10 < 5 ? "persistence_buff" : "end_persistence_buff", {target, kind % 5});
+        online.peer.Say("12", "warp", {target, FAR_AWAY, kind % 2 == 0, 1});
+        online.peer.Say("12", "attack_moxtar", {target, FAR_AWAY, NO_TURN, online.Room().frameCounter + kind});
+      }
+      online.peer.Say("12", "set_trap", {FAR_AWAY, kind, true});
+      online.peer.Say("12", "remove_trap", {kind, "11"});
+      online.peer.Say("12", "item_buff_moxtars", kind);
+      online.peer.Say("12", "reviving");
+      online.Hear("12", "spawn_effect_obj", {kind, FAR_AWAY, NO_TURN});
+      online.game.RunFrames(3);
+    }
+    online.Hear("", "time_up");
+    online.game.RunSeconds(1);
+    online.Match().GoResultPanel();
+    online.game.RunSeconds(1);
+  }
 }
 
 TEST(RoomCatch, IsBelievedOnlyFromNearBy) {
