@@ -21,7 +21,7 @@ refuse "the wire format needs only engine/base" '"(engine/[^b]|game/([^n]|net/[^
 refuse "libraries stay behind the engine" \
   '<(SDL|GLES|AL/|bt|Bullet|LinearMath|Recast|Detour|boost/|curl/|openssl/|sqlite|ft2build|hb)' src/game src/scenes
 
-find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 -P "$(nproc)" -n 50 clang-format --dry-run --Werror || status=1
 
 ((status)) || echo "Style: fine"

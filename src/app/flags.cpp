@@ -42,6 +42,12 @@ std::string Host(const std::string& text, const char* flag, bool mayHavePort) {
   return text;
 }
 
+// An empty name, as from a script's unset variable, must not lead to the player's own profile.
+std::string Folder(const std::string& text) {
+  if (text.empty()) throw CLI::ValidationError("--data-dir", "the folder's name is empty");
+  return text;
+}
+
 void DeclareFlags(CLI::App& app, Launch& launch) {
   using Text = const std::string&;
   const auto flag = [&](const char* name, const char* value, const char* help, std::function<void(Text)> read) {
@@ -50,7 +56,7 @@ void DeclareFlags(CLI::App& app, Launch& launch) {
   Settings& settings = launch.settings;
   app.set_version_flag("--version", "Quellbrook " + settings.version, "Print the version and exit");
   flag("--data-dir", "FOLDER", "Keep the profile here, instead of in your XDG data folder",
-       [&](Text text) { launch.dataFolder = text; });
+       [&](Text text) { launch.dataFolder = Folder(text); });
   flag("--window", "WxH", "The window's size (default 1280x720)",
        [&](Text text) { ReadWindowSize(text, launch.window); });
   flag("--seed", "NUMBER", "Seed the random numbers",

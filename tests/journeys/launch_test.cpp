@@ -49,6 +49,7 @@ TEST_F(Flags, HelpAndVersionEndTheProgramWell) {
 TEST_F(Flags, ABadOneGivesOneLineThatNamesIt) {
   const std::vector<const char*> cases[] = {
       {"--fly"},
+      {"--data-dir", ""},
       {"--seed"},
       {"--seed", "-1"},
       {"--window", "800"},

@@ -20,7 +20,7 @@ void Timeline::Play() {
 }
 
 void Timeline::Stop() {
-  if (!std::exchange(isPlaying, false)) return;
+  if (!std::exchange(isPlaying, false) || IsBeingDestroyed()) return;
   playhead.Seek(1);
   MarkPoseStale();
   Pose();
@@ -28,9 +28,7 @@ void Timeline::Stop() {
   Contain([&] { onStopped(*this); }, "a timeline's stop");
 }
 
-void Timeline::OnDisable() {
-  if (!IsBeingDestroyed()) Stop();
-}
+void Timeline::OnDisable() { Stop(); }
 
 void Timeline::Advance(float seconds) {
   if (!isPlaying) return;

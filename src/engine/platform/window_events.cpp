@@ -72,6 +72,7 @@ void FollowWindow(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: return Input::ReleaseAll();
     case SDL_WINDOWEVENT_MINIMIZED: return World::Current().SetPaused(true);
+    case SDL_WINDOWEVENT_MAXIMIZED:  // how a maximised window may come back
     case SDL_WINDOWEVENT_RESTORED: return World::Current().SetPaused(false);
   }
 }

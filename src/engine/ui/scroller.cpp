@@ -1,5 +1,6 @@
 #include "engine/ui/scroller.h"
 
+#include "engine/anim/ease.h"
 #include "engine/world/world.h"
 
 namespace qb::ui {
@@ -11,8 +12,6 @@ constexpr float SPEED_TRACKING = 20;    // How quickly the speed follows the fin
 constexpr float FLICK_SECONDS = 0.22f;  // A flick carries as far as its speed would in this time.
 constexpr float SNAP_SECONDS = 0.28f;
 constexpr float SNAP_SECONDS_PER_ITEM = 0.08f;
-
-float OutCubic(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
 }  // namespace
 
@@ -86,8 +85,9 @@ void Scroller::OnFrame() {
   }
   if (!glide) return;
   glide->elapsed += seconds;
-  if (glide->elapsed < glide->seconds)
-    return MoveTo(Lerp(glideStart, glide->target, OutCubic(glide->elapsed / glide->seconds)));
+  if (glide->elapsed < glide->seconds) {
+    return MoveTo(Lerp(glideStart, glide->target, Eased(Ease::OutCubic, glide->elapsed / glide->seconds)));
+  }
   const int target = Held(RoundToInt(std::exchange(glide, std::nullopt)->target));
   MoveTo(static_cast<float>(target));
   if (totalCount > 0) selected(target);

@@ -14,8 +14,14 @@ void HookQueue::Add(Component& component) {
 
 bool HookQueue::Wants(const Component& component) const { return component.live && (component.wantedHooks & hook); }
 
+bool HookQueue::IsDue(const Ref<Component>& member) const { return member && Wants(*member) && !member->IsDoomed(); }
+
+bool HookQueue::HasWork() const {
+  return !newcomers.empty() || std::ranges::any_of(members, [this](const auto& member) { return IsDue(member); });
+}
+
 void HookQueue::Run() {
-  if (HasNewcomers()) {
+  if (!newcomers.empty()) {
     members.insert(members.end(), newcomers.begin(), newcomers.end());
     newcomers.clear();
     std::ranges::stable_sort(members, {},
@@ -23,13 +29,12 @@ void HookQueue::Run() {
   }
 
   for (const Ref<Component>& member : members) {
-    Component* component = member.Get();
-    if (!component || !Wants(*component) || component->IsDoomed()) continue;
+    if (!IsDue(member)) continue;
     if (hook == Component::START) {
-      component->wantedHooks &= ~Component::START;
-      World::Current().Enlist(*component);
+      member->wantedHooks &= ~Component::START;
+      World::Current().Enlist(*member);
     }
-    component->Invoke(method);
+    member->Invoke(method);
   }
 
   std::erase_if(members, [this](const Ref<Component>& member) {

@@ -12,12 +12,13 @@ class HookQueue {
   HookQueue(Component::Hook hook, void (Component::*method)()) : hook(hook), method(method) {}
 
   void Add(Component& component);
-  bool HasNewcomers() const { return !newcomers.empty(); }
+  bool HasWork() const;
   // Calls everyone who was queued before this call, and forgets those who need no more calls.
   void Run();
 
  private:
   bool Wants(const Component& component) const;
+  bool IsDue(const Ref<Component>& member) const;
 
   Component::Hook hook;
   void (Component::*method)();

@@ -109,6 +109,9 @@ void Node::SetActive(bool value) {
 void Node::RefreshLiveness() {
   std::vector<Component*> affected;
   SpreadLiveness(affected);
+  if (!live) {
+    for (Component* component : affected) component->StopAllRoutines();
+  }
   std::ranges::stable_sort(affected, {}, &Component::HookOrder);
   for (Component* component : affected) component->Refresh();
 }
@@ -116,10 +119,7 @@ void Node::RefreshLiveness() {
 void Node::SpreadLiveness(std::vector<Component*>& affected) {
   const bool shouldBeLive = active && !unfinished && (!parent || parent->live);
   if (std::exchange(live, shouldBeLive) == shouldBeLive) return;
-  for (const auto& component : components) {
-    if (!live) component->StopAllRoutines();
-    affected.push_back(component.get());
-  }
+  for (const auto& component : components) affected.push_back(component.get());
   for (Node* child : children) child->SpreadLiveness(affected);
 }
 
@@ -144,8 +144,14 @@ void Node::TearDown() {
   doomed = true;
   RefreshDoom();
   SetActive(false);
-  for (Component* component : ComponentsInTree()) {
-    if (component->IsDoomed()) component->TearDown();
+  // A hook may move nodes out of the tree, or into it.
+  const auto isDue = [](const Component* component) { return !component->tornDown && component->IsDoomed(); };
+  for (auto all = ComponentsInTree(); std::ranges::any_of(all, isDue); all = ComponentsInTree()) {
+    for (Component* component : all) {
+      if (!isDue(component)) continue;
+      component->GetNode().Destroy();  // from here on, moving it out no longer saves it
+      component->TearDown();
+    }
   }
   if (parent) std::erase(parent->children, this);
   EndLifetimes();

@@ -33,10 +33,14 @@ void Node::SetParent(Node* newParent, Keep keep) {
     const Vec3 outer = parent->WorldScale();
     SetLocalScale(glm::mix(before.scale / outer, localScale, glm::equal(outer, Vec3(0))));
   }
+  const bool wasDoomed = doomedInTree;
   RefreshDoom();
   Notify(&Component::OnParentChanged);
   parent->Notify(&Component::OnChildrenChanged);
+  // Nothing is enabled while it is doomed, so a node that is taken out of a doomed tree may have that to catch up on.
+  const auto rescued = wasDoomed ? ComponentsInTree() : std::vector<Component*>();
   RefreshLiveness();
+  for (Component* component : rescued) component->Refresh();
 }
 
 Node& Node::Child(int index) const { return *At(children, index); }

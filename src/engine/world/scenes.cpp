@@ -83,9 +83,10 @@ void Scenes::Open(const std::string& name, bool alone) {
 
   Node& root = AddRoot(name);
   if (!active) active = &root;
-  Contain([&] { builder->second(root); }, name.c_str());
+  const bool isWhole = Contain([&] { builder->second(root); }, name.c_str());
   root.Finish();
   Contain([&] { onLoaded(name); }, "a scene-loaded handler");
+  if (!isWhole) throw std::runtime_error(fmt::format("the scene \"{}\" was built only in part", name));
 }
 
 void Scenes::Close(Node& root) {

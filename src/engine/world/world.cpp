@@ -106,8 +106,9 @@ void World::RunDueSteps() {
   }
 }
 
+// Start hooks may bring more components to life, or bring back one whose turn has passed.
 void World::RunStartHooks() {
-  while (state->starts.HasNewcomers()) state->starts.Run();
+  while (state->starts.HasWork()) state->starts.Run();
 }
 
 // Destroy hooks may doom more, so this goes on until nothing is left.

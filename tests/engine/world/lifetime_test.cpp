@@ -99,6 +99,16 @@ TEST_F(Lifetime, AComponentDestroyedDuringCreateNeverStartsAndLeavesItsNode) {
   EXPECT_THAT(node->Components(), IsEmpty());
 }
 
+TEST_F(Lifetime, AComponentShownAgainByALaterStartHookStillStarts) {
+  Node& first = Node::Create("first");
+  AddProbe(first, "a");
+  AddProbe(Node::Create("second"), "b").on["start"] = [&first] { first.SetActive(true); };
+  first.SetActive(false);
+  Read();
+  RunFrames();
+  EXPECT_THAT(diary, testing::IsSupersetOf({"a.start", "a.step"}));
+}
+
 TEST_F(Lifetime, AFailingHookIsLoggedAndTheNextOneRuns) {
   AddProbe(Node::Create("first"), "a").on["frame"] = [] { Ref<Node>()->Destroy(); };
   AddProbe(Node::Create("second"), "b");
@@ -141,6 +151,15 @@ TEST_F(Lifetime, ASceneTakesItsNodesAlongButNotThePersistentOnes) {
   EXPECT_THAT(World::FindWithTag("Tree"), IsEmpty());
   EXPECT_FALSE(loose);
   EXPECT_TRUE(kept);
+}
+
+TEST_F(Lifetime, ASceneWhoseBuilderFailsSaysSoToWhoeverAskedForIt) {
+  Scenes::Register("Ruin", [](Node&) { throw std::runtime_error("no bricks"); });
+  std::string error;
+  Scenes::Load("Ruin", [&](const std::string& reason) { error = reason; });
+  RunFrames();
+  EXPECT_THAT(error, HasSubstr("Ruin"));
+  EXPECT_THAT(failures.Take(), ElementsAre(HasSubstr("no bricks")));
 }
 
 TEST_F(Lifetime, ReparentingKeepsThePoseAskedFor) {
