@@ -140,10 +140,10 @@ void RoomSocketController::ConnectWS(const std::string& host) {
 void RoomSocketController::WatchConnection() {
   if (!link) return;
   if (link->WasRefused() && entry.IsRandomMatch()) startSingleMatchingFlag = true;
-  if (link->HasBroken()) {
-    Log::Error("disconnect:{}", entry.eventName);
-    InterruptionGame();
-  }
+  if (!link->HasBroken()) return;
+  Log::Error("disconnect:{}", entry.eventName);
+  // A match that has its ending needs the room no more, and the player keeps its rewards.
+  InGameManager::Instance()->isEndGame ? CloseConnection() : InterruptionGame();
 }
 
 RoomSocketController::Bytes RoomSocketController::Frame(std::string_view eventName, std::optional<Bytes> paramator,

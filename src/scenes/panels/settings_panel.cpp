@@ -94,8 +94,8 @@ void BuildControls(ui::Box& parent, Config& config) {
 
 void BuildPageButtons(ui::Box& parent, Config& config) {
   // A link that the build has no address for is left out, and the others grow into its room.
-  const bool hasSocial = !Settings::Current().socialPage.empty(),
-             hasQuestions = !Settings::Current().questionPage.empty();
+  const bool hasSocial = !Settings::Current().socialPage.empty();
+  const bool hasQuestions = !Settings::Current().questionPage.empty();
   const float count = 6.f + hasSocial + hasQuestions;
   const Vec2 size{PAGE_BUTTON_WIDTH, (BODY_HEIGHT + ROW_GAP) / count - ROW_GAP};
 

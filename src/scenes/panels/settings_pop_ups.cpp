@@ -27,9 +27,9 @@ constexpr Library LIBRARIES[] = {
     {"date", "MIT License"},
     {"fmt", "MIT License"},
     {"Fontconfig", "MIT-style License"},
-    {"FreeType", "FreeType License"},
+    {"FreeType, © The FreeType Project", "FreeType License"},
     {"GLM", "MIT License"},
-    {"HarfBuzz", "MIT-style License"},
+    {"HarfBuzz", "MIT License"},
     {"JSON for Modern C++", "MIT License"},
     {"libunibreak", "zlib License"},
     {"Noto Sans CJK", "SIL Open Font License 1.1"},
@@ -39,7 +39,7 @@ constexpr Library LIBRARIES[] = {
     {"SDL and SDL_image", "zlib License"},
     {"spdlog", "MIT License"},
     {"SQLite", "Public domain"},
-    {"utf8proc", "MIT License"},
+    {"utf8proc", "MIT and Unicode Licenses"},
     {"xxHash", "BSD 2-Clause License"},
 };
 

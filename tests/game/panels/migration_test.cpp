@@ -2,6 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "game/panels/settings_driver.h"
+#include "support/full_disk.h"
 #include "support/room_peer.h"
 
 namespace qb {
@@ -94,6 +95,7 @@ TEST(Migration, AFailedDownloadOrImportLeavesTheProfileWhole) {
                {{.status = 500}, MAINTENANCE},
                {{"false"}, "FAIL_MIGRATE_POPUP"},
                {{"<html>"}, "FAIL_MIGRATE_POPUP"},
+               {{R"({"error":"busy"})"}, "FAIL_MIGRATE_POPUP"},
                {{R"({"AVATAR":"[0]","GachaCounter":"many"})"}, "FAIL_MIGRATE_POPUP"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reply.body);
@@ -168,6 +170,24 @@ TEST(Migration, AFailedWipeIsUndone) {
   EXPECT_EQ(game.Notice(), Localized("FAIL_FORMAT_GAME_DATA_POPUP"));
   EXPECT_FALSE(game.IsShown("IdPage"));
   game.ExpectWholeAfterRestart();
+}
+
+TEST(Migration, AFullDiskCostsNoProfileInEitherDirection) {
+  for (const bool isMovingOut : {true, false}) {
+    RoomPeer peer;
+    Veteran game(peer.Attach());
+    SlowServer& server = SlowServer::Install();
+    game.Type("MigratePopUp/Input", "123456");
+    game.Tap(isMovingOut ? "MigratePopUp/Create" : "MigratePopUp/Start");
+    game.Tap("CommonPopUp/Ok");
+    {
+      const FullDisk fullDisk;
+      server.answer({true, isMovingOut ? "123456" : R"({"AVATAR":"[0]"})"});
+      game.RunUntil([&] { return !game.Notice().empty(); });
+      EXPECT_EQ(game.Notice(), Localized(isMovingOut ? "FAIL_FORMAT_GAME_DATA_POPUP" : "FAIL_MIGRATE_POPUP"));
+    }
+    game.ExpectWholeAfterRestart();
+  }
 }
 
 TEST(Migration, TheBackKeyNeverHidesTheId) {

@@ -64,7 +64,15 @@ TEST(SettingsPanel, EverySettingSurvivesARestart) {
 
 TEST(SettingsPanel, ReloadsTheHomeSceneOnlyForAnotherLanguage) {
   SettingsDriver game;
-  game.Visit();
+  const auto matchesPlayed = [&] {
+    game.Tap("TopPanel/Records");
+    const std::string shown = game.TextOf("Overall/Matches/Value");
+    game.Tap("RecordsPanel/Back");
+    return shown;
+  };
+  game.Enter();
+  EXPECT_EQ(matchesPlayed(), "0×");
+  game.Tap("TopPanel/Settings");
   const auto choose = [&](int place) {
     game.Tap("Language/Switch");
     game.Tap(*game.Widget("ListPopUp/Content").GetNode().Child(place).Get<ui::Box>());
@@ -82,6 +90,7 @@ TEST(SettingsPanel, ReloadsTheHomeSceneOnlyForAnotherLanguage) {
   game.Tap("SettingsPanel/Back");
   game.AwaitAnswer();
   EXPECT_FALSE(firstScene);
+  EXPECT_EQ(matchesPlayed(), "0회");
   game.Restart();
   game.Visit();
   EXPECT_TRUE(game.ShowsText("설정"));

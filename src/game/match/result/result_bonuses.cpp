@@ -17,7 +17,8 @@ constexpr int GOD_SURVIVOR_ID = 4;
 constexpr int FULL_ESCAPE_SECONDS = 150;  // what any win counts as
 constexpr int ESCAPE_SECONDS_STEP = 10;
 
-// By the size of the party, from 2.
+// By the size of the party, from the smallest.
+constexpr int SMALLEST_PARTY = 2;
 constexpr PartyBonusRate PARTY_RATES[] = {
     {Define::TEAM_RESULT_BONUS_MOXTAR_COIN_RATE_2, Define::TEAM_RESULT_BONUS_MOXTAR_STONE_RATE_2},
     {Define::TEAM_RESULT_BONUS_MOXTAR_COIN_RATE_3, Define::TEAM_RESULT_BONUS_MOXTAR_STONE_RATE_3},
@@ -100,8 +101,7 @@ void ResultPanelManager::CheckBonusCommon(const PlayerCubeController& unit, int 
 PartyBonusRate ResultPanelManager::GetPartyBonusRate() const {
   const InGameManager& match = Match();
   if (match.matchingMode == Define::MatchingMode::Custom) return {0, 0};
-  if (const int row = PartySize() - 2; row >= 0)
-    return HasIndex(PARTY_RATES, row) ? PARTY_RATES[row] : PartyBonusRate{};
+  if (const int row = PartySize() - SMALLEST_PARTY; HasIndex(PARTY_RATES, row)) return PARTY_RATES[row];
 
   const auto isInFullTeam = [&](const Seat& seat) {
     return SeatsOnPass(match, seat->roomPass) == Define::MAX_GAME_PLAYER - 1;

@@ -40,18 +40,22 @@ Http::Callback LogFailureOf(std::string path) {
   return [path = std::move(path)](const std::string& reason) { Log::Error("{} {}", path, reason); };
 }
 
-void PostScore(const Board& board, int score, bool isTotalRanking) {
+std::string RankingScorePost(const Board& board, int score) {
   PlayerDataManager& profile = *PlayerDataManager::Instance();
-  const Json post = {{"rankingType", board.name},
-                     {"score", std::to_string(score)},
-                     {"playerId", profile.GetPlayerGuid()},
-                     {"playerName", profile.GetUserName()},
-                     {"season", profile.GetRankingSeason()}};
+  return WriteJson({{"rankingType", board.name},
+                    {"score", std::to_string(score)},
+                    {"playerId", profile.GetPlayerGuid()},
+                    {"playerName", profile.GetUserName()},
+                    {"season", profile.GetRankingSeason()}});
+}
+
+void PostScore(const Board& board, int score, bool isTotalRanking) {
   const std::string path = isTotalRanking ? "setRankingTotal" : "setRanking";
-  Http::PostJson(nullptr, Define::ROOM_MACHING_SERVER_HOST() + path, WriteJson(post), {}, LogFailureOf(path));
+  Http::PostJson(nullptr, Define::ROOM_MACHING_SERVER_HOST() + path, RankingScorePost(board, score), {},
+                 LogFailureOf(path));
   if (isTotalRanking) return;
   // When the season is over, this makes the home screen look for the player's place and its reward.
-  profile.SetSendRankingFlag();
+  PlayerDataManager::Instance()->SetSendRankingFlag();
   Prefs().Save();
 }
 
@@ -60,26 +64,30 @@ void PostWhatBeats(const Board& board, Scores scores, Scores lowest) {
   if (lowest.total < scores.total) PostScore(board, scores.total, true);
 }
 
-// The server writes a value as a number or as a text.
-std::string TextOf(const Json& value) {
-  return value.is_null() ? "" : value.is_string() ? value.get<std::string>() : WriteJson(value);
-}
+// The server's list of each board's lowest scores, which it writes as numbers or as texts.
+struct RankingMinScores {
+  std::string Text(const std::string& key) const {
+    const Json value = reply.value(key, Json());
+    if (value.is_null()) return "";
+    return value.is_string() ? value.get<std::string>() : WriteJson(value);
+  }
 
-std::optional<int> ReadScore(const Json& reply, const std::string& key) {
-  if (!reply.contains(key)) return std::nullopt;
-  return reply[key].is_null() ? 0 : text::ParseInt(TextOf(reply[key]));
-}
+  std::optional<int> Score(const std::string& key) const {
+    if (!reply.contains(key)) return std::nullopt;
+    return reply[key].is_null() ? 0 : text::ParseInt(Text(key));
+  }
+
+  const Json& reply;
+};
 
 // Caches the season and every board's lowest scores, and gives those of `wanted`.
-Scores KeepMinScores(const Json& reply, const Board& wanted) {
+Scores KeepMinScores(const RankingMinScores& minScores, const Board& wanted) {
   PlayerDataManager& profile = *PlayerDataManager::Instance();
-  if (const std::string season = TextOf(reply.value("Season", Json())); !season.empty()) {
-    profile.SetRankingSeason(season);
-  }
+  if (const std::string season = minScores.Text("Season"); !season.empty()) profile.SetRankingSeason(season);
   Scores lowest = UNBEATABLE;
   for (const Board& board : BOARDS) {
     const std::string key = std::string("Ranking") + board.name;
-    const std::optional<int> season = ReadScore(reply, key), total = ReadScore(reply, key + "Total");
+    const std::optional<int> season = minScores.Score(key), total = minScores.Score(key + "Total");
     if (!season || !total) continue;
     profile.SetMinRankingScore(board.type, *season, *total, profile.GetRankingSeason());
     if (board.type == wanted.type) lowest = {*season, *total};
@@ -104,7 +112,7 @@ void SendScoreRanking(RankingType rankingType, int addScore) {
 
   const auto replied = [board, scores](const std::string& body) {
     const std::optional<Json> reply = ParseJson(body);
-    if (reply && reply->is_object()) PostWhatBeats(board, scores, KeepMinScores(*reply, board));
+    if (reply && reply->is_object()) PostWhatBeats(board, scores, KeepMinScores({*reply}, board));
   };
   Http::Get(nullptr, Define::ROOM_MACHING_SERVER_HOST() + MIN_SCORES_PATH, replied, LogFailureOf(MIN_SCORES_PATH));
 }

@@ -40,7 +40,8 @@ void RankDetailController::ShowProgress(int currentRank, int currentSection, int
   rankEmblemController->Init(currentRank, currentSection, 0);
 
   const BattleRankParamter* rank = GameDatas::BattleRankData.FindById(currentRank);
-  const bool isAtTop = currentRank >= GameDatas::BattleRankData.Count() && (!rank || currentSection >= rank->section);
+  const BattleRankParamter& top = GameDatas::BattleRankData.Last();
+  const bool isAtTop = HasReachedRank(currentRank, currentSection, top.id, top.section);
   maxBattleRankText->SetText(isAtTop ? "0/0" : points.Text());
   rankNameText->SetText(rank ? Localized(rank->rankName) : "");
 }
