@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include <utility>
+
 #include "engine/platform/preference_file.h"
 
 namespace qb {
@@ -45,8 +47,21 @@ void Preferences::DeleteKey(const std::string& key) {
 }
 
 void Preferences::Save() {
+  if (isSaveHeld) return;
   if (file && HasUnsavedChanges()) file->Write(values, changedKeys);
   changedKeys.clear();
+}
+
+void Preferences::SaveTogether(const std::function<void()>& change) {
+  const bool wasHeld = std::exchange(isSaveHeld, true);
+  try {
+    change();
+  } catch (...) {
+    isSaveHeld = wasHeld;
+    throw;
+  }
+  isSaveHeld = wasHeld;
+  Save();
 }
 
 void Preferences::Flush() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -49,6 +50,8 @@ class Preferences {
 
   // Throws when the disk refuses. The earlier save then stands, and the changes wait for the next one.
   void Save();
+  // Holds back every save that `change` asks for, and saves once at its end: all of it reaches the disk, or none.
+  void SaveTogether(const std::function<void()>& change);
   // Saves and waits until the disk has it, which also outlasts a power cut. Slow: for pausing and quitting.
   void Flush();
   bool HasUnsavedChanges() const { return !changedKeys.empty(); }
@@ -58,6 +61,7 @@ class Preferences {
 
   PreferenceValues values;
   std::set<std::string> changedKeys;
+  bool isSaveHeld = false;
   std::unique_ptr<PreferenceFile> file;
   std::filesystem::path setAsideFile;
 };

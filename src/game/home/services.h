@@ -16,4 +16,10 @@ inline AudioManager& Audio() { return *AudioManager::Instance(); }
 
 inline bool IsJapanese() { return CurrentLanguage() == SystemLanguage::Japanese; }
 
+// In the profile, and in the copy of it that the gear lists read.
+inline void UnlockGear(int gearId) {
+  Profile().SetGearUnlock(gearId);
+  General().moxtarGearUnlockDatas = Profile().GetGearUnlockDataAll();
+}
+
 }  // namespace qb::home

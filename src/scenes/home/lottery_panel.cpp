@@ -21,37 +21,29 @@ const Vec2 FOOT_BUTTON_SIZE{400, 116};
 
 constexpr char PORTRAITS[] = "Sprites/MatchingIcons/MatchingIcons";
 
+struct Samples {
+  const char* atlas;
+  std::array<const char*, 2> sprites;
+  float size;
+};
+
 // One lottery: its machine, between two samples of what is in it.
 struct Stall {
   const char* name;
   const char* titleKey;
   const char* textKey;
   Color color;
-  const char* sampleAtlas;
-  std::array<const char*, 2> samples;
-  float sampleSize;
+  Samples samples;
   float delay;
 };
 
-constexpr Stall NORMAL{"Normal",
-                       "GACHA_NORMAL",
-                       "GACHA_NORMAL_TEXT",
-                       palette::LEAF,
-                       "Skill/SkillIcons",
-                       {"skill_icon_3", "skill_icon_8"},
-                       124,
-                       0};
-constexpr Stall SPECIAL{"Special",
-                        "GACHA_SPECIAL",
-                        "GACHA_SPECIAL_TEXT",
-                        palette::CORAL,
-                        PORTRAITS,
-                        {"matcing_img_moxtar_7", "matcing_img_moxtar_30"},
-                        220,
-                        0.06f};
-constexpr Stall SKIN{"Skin",       "GACHA_SKIN", "GACHA_SKIN_TEXT",
-                     palette::SKY, PORTRAITS,    {"matcing_img_human_0", "matcing_img_human_2"},
-                     220,          0.12f};
+constexpr Samples ITEMS{"Skill/SkillIcons", {"skill_icon_3", "skill_icon_8"}, 124};
+constexpr Samples MOXTARS{PORTRAITS, {"matcing_img_moxtar_7", "matcing_img_moxtar_30"}, 220};
+constexpr Samples SURVIVORS{PORTRAITS, {"matcing_img_human_0", "matcing_img_human_2"}, 220};
+
+constexpr Stall NORMAL{"Normal", "GACHA_NORMAL", "GACHA_NORMAL_TEXT", palette::LEAF, ITEMS, 0};
+constexpr Stall SPECIAL{"Special", "GACHA_SPECIAL", "GACHA_SPECIAL_TEXT", palette::CORAL, MOXTARS, 0.06f};
+constexpr Stall SKIN{"Skin", "GACHA_SKIN", "GACHA_SKIN_TEXT", palette::SKY, SURVIVORS, 0.12f};
 
 // Gives the window, whose foot is left free for the button.
 ui::Box& BuildStall(ui::Box& parent, const Stall& stall) {
@@ -61,11 +53,11 @@ ui::Box& BuildStall(ui::Box& parent, const Stall& stall) {
   auto& machine = Picture(display, "Machine", "Lottery/machine_body").Sized({288, 384}).At({0, -22}).Tint(stall.color);
   Picture(machine, "Globe", "Lottery/machine_globe").Fill();
   float side = -1;
-  for (const char* sample : stall.samples) {
-    Icon(display, "Sample", "", stall.sampleSize)
+  for (const char* sample : stall.samples.sprites) {
+    Icon(display, "Sample", "", stall.samples.size)
         .At({side * 200, -100})
         .With(Bob(10, 2, side * 0.5f))
-        .SetSprite(Resources::Load<SpriteAtlas>(stall.sampleAtlas)->GetSprite(sample));
+        .SetSprite(Resources::Load<SpriteAtlas>(stall.samples.atlas)->GetSprite(sample));
     side = -side;
   }
   TitleRibbon(window, stall.titleKey, 600);

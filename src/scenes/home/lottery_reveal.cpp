@@ -20,7 +20,7 @@ constexpr float BURST = 2;
 constexpr float HALVES_GONE = BURST + 0.5f;
 constexpr float UNVEILED = 3.3f;
 
-const Vec2 CENTRE{0, 90};  // of the capsule, and of the prize
+const Vec2 CENTER{0, 90};  // Of the capsule, and of the prize.
 constexpr float FLOOR = -190;
 constexpr float MODEL_SCALE = 1750;
 constexpr float ITEM_SIZE = 400;
@@ -70,7 +70,7 @@ void BuildItemIcon(Node& root) {
 }
 
 void BuildCapsule(ui::Box& stage, Reveal& reveal) {
-  auto& capsule = Area(stage, "Capsule", {0, 0}).At(CENTRE);
+  auto& capsule = Area(stage, "Capsule", {0, 0}).At(CENTER);
   auto& lid = Picture(capsule, "Lid", "Lottery/capsule_top").At({0, 110});
   reveal.gradeLights.push_back(Picture(lid, "Hint", "Lottery/capsule_top"));
   auto& cup = Picture(capsule, "Cup", "Lottery/capsule_bottom").At({0, -100});
@@ -79,12 +79,12 @@ void BuildCapsule(ui::Box& stage, Reveal& reveal) {
 
 ui::Box& BuildStage(ui::Box& panel, Reveal& reveal) {
   auto& stage = Backdrop(panel, "Stage", palette::NIGHT);
-  Picture(stage, "Spotlight", "Kit/glow").Sized({1500, 1500}).At(CENTRE).Tint(palette::CREAM.WithAlpha(0.45f));
-  auto& aura = Area(stage, "Aura", {0, 0}).At(CENTRE);
+  Picture(stage, "Spotlight", "Kit/glow").Sized({1500, 1500}).At(CENTER).Tint(palette::CREAM.WithAlpha(0.45f));
+  auto& aura = Area(stage, "Aura", {0, 0}).At(CENTER);
   reveal.gradeLights.push_back(Sunburst(aura, "Rays", 3200).With(Spin(-50)));
   reveal.gradeLights.push_back(Picture(aura, "Glow", "Kit/glow").Sized({2200, 2200}));
 
-  auto& item = Area(stage, "HiddenItem", {0, 0}).At(CENTRE);
+  auto& item = Area(stage, "HiddenItem", {0, 0}).At(CENTER);
   item.Attach<ClipPlayer>(Entrance(), ClipPlayer::Start::WhenShown);
   reveal.gachaAnimationItemIconContainer = item;
   BuildCapsule(stage, reveal);
@@ -107,8 +107,8 @@ void BuildResult(ui::Box& panel, Reveal& reveal) {
   auto& result = Backdrop(panel, "Result", colors::WHITE).Hidden();
   reveal.gachaAnimeResultPanel = result;
   reveal.gachaAnimeResultPanelBg = result;
-  reveal.gradeLights.push_back(Sunburst(result, "Rays", 3200, colors::WHITE.WithAlpha(0.6f)).At(CENTRE));
-  Picture(result, "Glow", "Kit/glow").Sized({1300, 1300}).At(CENTRE).Tint(palette::CREAM.WithAlpha(0.8f));
+  reveal.gradeLights.push_back(Sunburst(result, "Rays", 3200, colors::WHITE.WithAlpha(0.6f)).At(CENTER));
+  Picture(result, "Glow", "Kit/glow").Sized({1300, 1300}).At(CENTER).Tint(palette::CREAM.WithAlpha(0.8f));
   AddEffect(Area(result, "Confetti", {0, 0}).GetNode(), "Particles/Interface/Confetti");
 
   auto& stars = Row(result, "Stars", Anchor::Center, {0, 500}).Gap(8);
@@ -117,7 +117,7 @@ void BuildResult(ui::Box& panel, Reveal& reveal) {
   }
   Ribbon(result, "Name", "", reveal.resultMoxtarName, 1040).At({0, FLOOR - 120}).With(PopIn());
 
-  auto& note = Card(result, "Description", palette::CREAM).Sized({600, 420}).At({750, CENTRE.y}).With(PopIn(0.4f));
+  auto& note = Card(result, "Description", palette::CREAM).Sized({600, 420}).At({750, CENTER.y}).With(PopIn(0.4f));
   reveal.resultDescriptionText = note;
   reveal.resultDescriptionText1 = Paragraph(note, "Text", "").Fill({36, 30, 36, 36});
   BuildResultButtons(result, reveal);
@@ -152,8 +152,8 @@ GachaAnimePanelManager& BuildLotteryReveal(ui::Box& screen, GachaPanelManager& l
   auto& stage = BuildStage(panel, reveal);
   BuildResult(panel, reveal);
   reveal.modelContainer = BuildModelContainer(panel);
-  reveal.itemIconContainer = Area(panel, "Item", {0, 0}).At(CENTRE);
-  reveal.gradeBurst = AddEffect(Area(panel, "Burst", {0, 0}).At(CENTRE).GetNode(), "Particles/Interface/Reveal");
+  reveal.itemIconContainer = Area(panel, "Item", {0, 0}).At(CENTER);
+  reveal.gradeBurst = AddEffect(Area(panel, "Burst", {0, 0}).At(CENTER).GetNode(), "Particles/Interface/Reveal");
   reveal.skipButton = IconTextButton(panel, "Skip", "skip", "GACHA_SKIP", Hue::Cream, {380, 120})
                           .At(Anchor::BottomRight, {-SCREEN_MARGIN, SCREEN_MARGIN})
                           .OnClick(reveal, &Reveal::OnClickSkipButton);

@@ -12,6 +12,7 @@ void BuildGearRow(Node& root) {
   auto& gear = root.Add<GearScrollCellController>();
   auto& row = ui::Box::On(root).Sized({AUTO, 240});
   gear.frame = Card(row, "Frame").Fill();
+  Card(row, "Glaze", palette::GRAPE.WithAlpha(0.4f)).Fill();  // Warms the greys that the frame is tinted with.
   gear.outline = Highlight(row, "Worn", palette::ORANGE);
 
   auto& cog = Icon(row, "Cog", "gear", 170).At(Anchor::Left, {26, 4}).Tint(palette::SAND);
@@ -23,7 +24,7 @@ void BuildGearRow(Node& root) {
   gear.gearExplainText = Paragraph(row, "Explanation", "").FontSize(38).Align(Anchor::Left).Fill({236, 98, 370, 28});
 
   auto& button = TextButton(row, "Button", "", Hue::White, {300, 132}).At(Anchor::Right, {-36, 4});
-  gear.gearEquipButton = button.OnClick(gear, &GearScrollCellController::OnClickCell);
+  gear.gearEquipButton = Glazed(button, Hue::Cream).OnClick(gear, &GearScrollCellController::OnClickCell);
   gear.gearEquipButtonText = button.label;
 }
 

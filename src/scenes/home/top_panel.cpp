@@ -30,6 +30,7 @@ void BuildPlayerPlate(ui::Box& screen, Top& top) {
   auto& plate = CardButton(screen, "Player", {600, 144}, palette::CREAM).At(Anchor::TopLeft, {130, -32});
   plate.OnClick(top, &Top::OnClickUserNamePanel);
   top.titleName = PlainText(plate, "Title", "", styles::NOTE).FontSize(32).Align(Anchor::Left).Fill({104, 14, 30, 86});
+  top.titleName->Rich();  // A custom title brings its colour.
   top.userName = PlainText(plate, "Name", Localized("MOXTAR_NAME"), styles::STRONG);
   top.userName->Align(Anchor::Left).Fill({104, 52, 100, 22});
   Icon(plate, "Edit", "pencil", 60).At(Anchor::BottomRight, {-28, 28});
@@ -45,8 +46,8 @@ void BuildHeldItems(ui::Box& screen, Top& top, OutGameUIManager& switcher) {
     auto& button = row.Add<ui::Button>(fmt::format("Item{}", i)).Sized(Vec2(ITEM_SIZE)).With(PopIn()).Hidden();
     auto& item = button.Attach<HoldItemController>();
     button.OnClick(item, &HoldItemController::OnClickIcon);
-    auto& note = Card(screen, fmt::format("ItemNote{}", i), palette::CREAM).Sized({760, 200}).With(PopIn()).Hidden();
-    note.At(Anchor::TopLeft, {440 + (ITEM_SIZE + 14) * static_cast<float>(i), -186});
+    auto& note = Card(screen, fmt::format("ItemNote{}", i), palette::CREAM).Sized({740, 200}).With(PopIn()).Hidden();
+    note.At(Anchor::TopLeft, {420, -186});  // Below the icons, and clear of the daily bonus.
     item.itemFlavorText = Paragraph(note, "Text", "").FontSize(40).Fill({36, 22, 36, 32});
     item.itemFlavorTextPanel = note;
     item.itemIcon = button;
@@ -99,12 +100,13 @@ void BuildMenu(ui::Box& screen, Top& top, OutGameUIManager& switcher) {
 void BuildPlayButtons(ui::Box& screen, Top& top) {
   auto& row = Row(screen, "Start", Anchor::BottomRight, {-SCREEN_MARGIN, 32}).Gap(TILE_GAP).Align(Anchor::Bottom);
   row.With(SlideIn({0, -240}));
-  top.candidacySurvivorButtonImage = MenuButton(row, "Candidacy", "person", "HOME_CANDIDACY", Hue::White)
-                                         .OnClick(top, &Top::OnClickCandidacySurvivorButton);
+  auto& candidacy = Glazed(MenuButton(row, "Candidacy", "person", "HOME_CANDIDACY", Hue::Cream), Hue::Cream);
+  top.candidacySurvivorButtonImage = candidacy.OnClick(top, &Top::OnClickCandidacySurvivorButton);
   top.roomMatchButton =
       MenuButton(row, "Room", "people", "HOME_ROOM", Hue::Sky).OnClick(top, &Top::OnClickTeamGameButton);
 
-  auto& play = BlankButton(row, "Play", Hue::Banana, {420, 210}).OnClick(top, &Top::OnClickPlayButton);
+  auto& play =
+      Glazed(BlankButton(row, "Play", Hue::Banana, {420, 210}), Hue::Banana).OnClick(top, &Top::OnClickPlayButton);
   auto& face = Group(play, "Face").Fill({30, 14, 30, 14 + BUTTON_LIP}).With(Pulse(0.035f, 1.4f));
   top.playButton = play;
   top.playButtonIconPlay = Text(face, "PlayWord", "HOME_PLAY", styles::TITLE).FontSize(112).Fill();

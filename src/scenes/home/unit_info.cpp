@@ -61,8 +61,9 @@ void BuildMoxtarPage(ui::Box& panel, Info& info, TopPanelManager& top) {
   auto& page = Group(panel, "MoxtarPage");
   info.moxtarPanel = page;
 
-  auto& gear = IconTextButton(AboutWing(page, info.flaverText), "Gear", "gear", "", Hue::White, WIDE_BUTTON_SIZE);
-  info.gearButton = gear.At(Anchor::Bottom, {0, 194}).OnClick(top, &TopPanelManager::OnClickGearButton);
+  auto& gear = IconTextButton(AboutWing(page, info.flaverText), "Gear", "gear", "", Hue::Cream, WIDE_BUTTON_SIZE);
+  info.gearButton =
+      Glazed(gear, Hue::Cream).At(Anchor::Bottom, {0, 194}).OnClick(top, &TopPanelManager::OnClickGearButton);
   info.gearButtonText = gear.label;
   info.gearIconText = Text(*gear.icon, "Slot", "", styles::NUMBER).FontSize(46).At({26, -22});
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::array HUE_NAMES{"banana", "orange", "coral", "leaf", "teal", "sky", "grape", "cream", "grey", "white"};
 constexpr float FULL_BORDER_HEIGHT = 132;  // Lower buttons get thinner borders.
+constexpr float GLAZE_OPACITY = 0.3f;
 
 float BorderScale(Vec2 size) { return std::min(1.f, size.y / FULL_BORDER_HEIGHT); }
 float Lip(Vec2 size) { return BUTTON_LIP * BorderScale(size); }
@@ -59,7 +60,7 @@ ui::Button& MenuButton(ui::Box& parent, std::string name, const std::string& ico
   auto& button = BlankButton(parent, std::move(name), hue, Vec2(size));
   button.icon = Icon(button, "Icon", icon, size * 0.62f).At({0, size * 0.11f});
   button.label = Text(button, "Label", std::move(key), styles::CAPTION).FontSize(size * 0.2f);
-  button.label->Dock(Anchor::Bottom, size * 0.24f, {-6, size * 0.05f});
+  button.label->Dock(Anchor::Bottom, size * 0.24f, {size * 0.05f, size * 0.06f});
   return button;
 }
 
@@ -79,6 +80,13 @@ ui::Button& CardButton(ui::Box& parent, std::string name, Vec2 size, Color color
 
 ui::Button& TouchArea(ui::Box& parent, std::string name) {
   return parent.Add<ui::Button>(std::move(name)).Fill().Still();
+}
+
+ui::Button& Glazed(ui::Button& button, Hue hue) {
+  auto& glaze = button.Add<ui::Image>("Glaze").Fill().Tint(colors::WHITE.WithAlpha(GLAZE_OPACITY));
+  glaze.BorderScale(BorderScale(button.Size())).SetSprite(ButtonSprite(hue));
+  glaze.GetNode().SetSiblingIndex(0);
+  return button;
 }
 
 ui::Button& BackButton(ui::Box& panel) {

@@ -33,6 +33,9 @@ ui::Button& CardButton(ui::Box& parent, std::string name, Vec2 size, Color color
 // Invisible; fills its parent.
 ui::Button& TouchArea(ui::Box& parent, std::string name);
 
+// A coat of `hue` over the button's face. It softens the pure colours that code tints a button with.
+ui::Button& Glazed(ui::Button& button, Hue hue);
+
 ui::Button& BackButton(ui::Box& panel);    // "Back", in the top left corner.
 ui::Button& CloseButton(ui::Box& window);  // "Close", on the top right corner.
 

@@ -1,3 +1,4 @@
+#include "engine/ui/scroller.h"
 #include "game/core/data/game_datas.h"
 #include "game/home/out_game_manager.h"
 #include "game/home/top/skill_texts.h"
@@ -50,6 +51,27 @@ TEST(Carousel, ADragClearsTheSelectionUntilTheNextUnitComesToRest) {
   EXPECT_TRUE(game.IsShown("Holding/Unlock"));
   game.TapAt({640, 400});
   EXPECT_FALSE(game.IsShown("UnitInfo"));
+}
+
+// For half a second after a selection, moving on clears nothing.
+TEST(Carousel, AQuickFlickLeavesNothingMeantForOneHunterToAnother) {
+  HomeDriver game;
+  game.Enter();
+  ui::Scroller& scroller = *game.Top().scrollView->scroller;
+  game.Inspect(0);
+  scroller.ScrollTo(1, 0.2f);
+  game.RunSeconds(1);
+  EXPECT_FALSE(game.IsShown("UnitInfo"));
+
+  scroller.JumpTo(0);
+  scroller.ScrollTo(1, 0.3f);
+  game.Tap("TopPanel/Room");
+  game.RunSeconds(1);
+  game.Tap("RoomPage/Offline");
+  game.HitKey(Key::Back);
+  game.AwaitMatch();
+  EXPECT_EQ(General().myMoxtarDataId, 0);
+  EXPECT_EQ(game.Notice(), "");
 }
 
 TEST(Carousel, AHiddenHunterHasAPlaceOnlyOnceItIsHeld) {
@@ -143,6 +165,16 @@ TEST(UnitInfo, EveryUnitAndGearHasItsTextsInEveryLanguage) {
     game.Tap("TopPanel/Mode");
     for (const SurvivorParamater& survivor : GameDatas::SurvivorDatas) game.Top().UpdateFlaverTextPanel(survivor.id);
   }
+}
+
+TEST(HeldItems, AnUnknownOneDoesNotBarTheWayHome) {
+  HomeDriver game;
+  Profile().SetString_VelquonData("ITEM", "[999,2]");
+  game.Enter();
+  game.Tap("Menu/Settings");
+  game.HitKey(Key::Back);
+  game.Tap("Item0");
+  EXPECT_EQ(game.TextOf("ItemNote0"), Localized(GameDatas::ItemDatas[2].flavorText));
 }
 
 TEST(HeldItems, ShowAsManyAsThereAreIconsAndOneDescriptionAtATime) {

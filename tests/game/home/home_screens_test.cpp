@@ -39,6 +39,8 @@ TEST_P(HomeScreens, ShowEveryPage) {
   const int gear = GameDatas::GearsOf(2).front()->id;
   Profile().SetGearUnlock(gear);
   Profile().SetEquipGear(2, gear);
+  Profile().AddHoldCustomTitle("Top");
+  Profile().SetEquipTitle(-1, 0);
   game.Earn(120000, 800);
   game.Enter();
   Look("top", "TopPanel/Play");

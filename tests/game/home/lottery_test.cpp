@@ -4,6 +4,7 @@
 
 #include "engine/anim/particle_emitter.h"
 #include "engine/base/random.h"
+#include "engine/platform/platform.h"
 #include "engine/render/screen_capture.h"
 #include "game/core/data/game_datas.h"
 #include "game/home/home_fixture.h"
@@ -223,14 +224,26 @@ TEST(Lottery, PaysForAHunterWithAllItsGearOnceHoweverTheShowEnds) {
   for (const auto& c : cases) {
     const auto [coins, stones] = game.Purse();
     game.Draw("Special", {1, c.roll});
-    EXPECT_EQ(game.Purse(), std::pair(coins, stones - 10));
     c.end();
+    EXPECT_LE(text::ToInt(game.TextOf("Stones/Amount")), stones - 10 + c.stones);
     game.RunSeconds(4);
+    EXPECT_EQ(game.TextOf("Stones/Amount"), std::to_string(stones - 10 + c.stones));
     game.HitKey(Key::Back);
     EXPECT_EQ(game.Purse(), std::pair(coins + c.coins, stones - 10 + c.stones));
   }
   game.HitKey(Key::Back);
   game.WaitFor("TopPanel/Play");
+}
+
+TEST(Lottery, QuittingDuringTheShowForfeitsNothing) {
+  LotteryDriver game;
+  HoldWithAllGear(FirstHunterOf(1));
+  game.Visit();
+  const auto [coins, stones] = game.Purse();
+  game.Draw("Normal", {1, 100});
+  EXPECT_FALSE(Prefs().HasUnsavedChanges());
+  game.Restart();
+  EXPECT_EQ(game.Purse(), std::pair(coins - 1000 + 2000, stones));
 }
 
 TEST(Lottery, GivesABorrowedSurvivorBackAsItCame) {

@@ -174,6 +174,19 @@ TEST(DailyBonus, ComesAgainOnlyWithTheFirstVisitAfterLocalMidnight) {
   EXPECT_TRUE(game.IsShown("DailyBonus"));
 }
 
+TEST(PanelSwitcher, LeavingTheTopPanelLosesNeitherACountNorTheRankUpThrob) {
+  HomeDriver game;
+  General().isRankUpRecently = true;
+  game.Enter();
+  game.Tap("DailyBonus/Take");
+  game.Tap("Menu/Settings");
+  game.HitKey(Key::Back);
+  EXPECT_EQ(game.TextOf("Coins/Amount"), "10000");
+  EXPECT_EQ(game.TextOf("Stones/Amount"), "20");
+  game.Tap("TopPanel/Rank");
+  EXPECT_FALSE(General().isRankUpRecently);
+}
+
 TEST(DailyBonus, TakesTheDayFromTheWebApiWhenTheTimeServiceFails) {
   RoomPeer peer;
   HomeDriver game(peer.Attach());

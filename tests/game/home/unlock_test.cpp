@@ -2,6 +2,7 @@
 #include "engine/ui/interface.h"
 #include "game/core/data/game_datas.h"
 #include "home_fixture.h"
+#include "support/full_disk.h"
 
 namespace qb {
 namespace {
@@ -32,6 +33,36 @@ TEST(Unlock, AHunterCostsBothCurrenciesOrNothing) {
     game.WaitFor("TopPanel/Mode");
     EXPECT_EQ(game.IsUsable("TopPanel/Play"), !refusal);
   }
+}
+
+TEST(Unlock, AFullDiskDoesNotPartThePriceFromTheHunter) {
+  HomeDriver game;
+  game.Earn(10000, 20);
+  game.Enter();
+  game.Inspect(1);
+  game.Tap("Holding/Unlock");
+  {
+    const FullDisk fullDisk;
+    game.Tap("UnlockPopUp/Confirm");
+  }
+  EXPECT_EQ(game.TakeFailures().size(), 1u);
+  game.Restart();
+  EXPECT_EQ(game.Purse(), std::pair(0, 0));
+  EXPECT_EQ(Profile().GetHoltAvatarId(), (IdList{0, 1}));
+}
+
+TEST(Unlock, BuysTheHunterItNamesThoughAnotherFingerDragsOn) {
+  HomeDriver game;
+  game.Earn(100000, 200);
+  game.Enter();
+  game.Inspect(1);
+  game.PressAt({640, 400}, 1);
+  game.Tap("Holding/Unlock");
+  game.Move({280, 0}, 0.5f, 1);
+  game.Release(1);
+  game.RunSeconds(1);
+  game.Tap("UnlockPopUp/Confirm");
+  EXPECT_EQ(Profile().GetHoltAvatarId(), (IdList{0, 1}));
 }
 
 TEST(Unlock, SomeHuntersHaveRulesOfTheirOwn) {

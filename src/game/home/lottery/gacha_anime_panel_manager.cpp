@@ -1,5 +1,4 @@
 // GachaAnimePanelManager: the course of a reveal, and what it pays.
-
 #include "game/home/lottery/gacha_anime_panel_manager.h"
 
 #include "engine/anim/particle_emitter.h"
@@ -17,10 +16,9 @@
 #include "game/unit/view/unit_common_controller.h"
 
 namespace qb {
+namespace {
 
 using namespace home;
-
-namespace {
 
 struct GradeRow {
   Color background;
@@ -46,9 +44,10 @@ constexpr char DUPLICATE_KEY[] = "GACHA_RESULT_DESCRIPTION_DUPLICATE_MOXTAR";
 
 std::string Stressed(const std::string& words) { return Localized("GACHA_RESULT_DESCRIPTION_TAGS", words); }
 
-// Japanese puts no blank between words.
-std::string Phrase(const std::string& first, const std::string& second) {
-  return first + (IsJapanese() ? "" : " ") + second;
+// Of one currency. Japanese puts nothing between its name and the number.
+std::string InWords(Money amount) {
+  if (amount.coins > 0) return fmt::format("{}{}{}", amount.coins, IsJapanese() ? "" : " ", Localized("COIN_NAME"));
+  return fmt::format("{}{}{}", Localized("GSTONE_NAME"), IsJapanese() ? "" : " ×", amount.stones);
 }
 
 }  // namespace
@@ -72,15 +71,14 @@ void GachaAnimePanelManager::StartGachaAnimation(bool isMoxtar, bool isHumanSkin
   Audio().StopBGM();
 
   currentRarity = rarity;
-  owed = {};
+  compensation = {};
   std::string description;
   if (isDuplication && isMoxtar) {
     description = SettleDuplicateMoxtar(itemId);
   } else if (isDuplication && isHumanSkin) {
-    description = PromiseCompensation(DUPLICATE_KEY, {.stones = At(GRADES, rarity).skinStones});
+    description = Compensate(DUPLICATE_KEY, {.stones = At(GRADES, rarity).skinStones});
   } else if (isItemStockFull) {
-    description =
-        PromiseCompensation("GACHA_RESULT_DESCRIPTION_ITEM_STOCK_FULL", {.coins = Define::COIN_NUM_ITEM_STOCK_FULL});
+    description = Compensate("GACHA_RESULT_DESCRIPTION_ITEM_STOCK_FULL", {.coins = Define::COIN_NUM_ITEM_STOCK_FULL});
   }
   DressStage(isHumanSkin ? itemName : Localized(itemName), description);
   sellItemButton->SetActive(!isMoxtar && !isHumanSkin && !isItemStockFull);
@@ -96,20 +94,19 @@ std::string GachaAnimePanelManager::SettleDuplicateMoxtar(int moxtarId) {
   const GearParamater* gear = GetNextUnlockGear(moxtarId);
   if (!gear) {
     const GradeRow& grade = At(GRADES, currentRarity);
-    return PromiseCompensation(DUPLICATE_KEY, {grade.moxtarCoins, grade.moxtarStones});
+    return Compensate(DUPLICATE_KEY, {grade.moxtarCoins, grade.moxtarStones});
   }
-  Profile().SetGearUnlock(gear->id);
-  General().moxtarGearUnlockDatas = Profile().GetGearUnlockDataAll();
+  UnlockGear(gear->id);
   return Localized(DUPLICATE_KEY) +
          Stressed(Localized("GACHA_RESULT_DESCRIPTION_DUPLICATE_MOXTAR_2", gear->orderId + 1));
 }
 
-// Gives the words for it. The money comes when the timeline stops.
-std::string GachaAnimePanelManager::PromiseCompensation(std::string_view reasonKey, Compensation amount) {
-  owed = amount;
-  const std::string sum = amount.coins > 0 ? Phrase(std::to_string(amount.coins), Localized("COIN_NAME"))
-                                           : Phrase(Localized("GSTONE_NAME"), std::to_string(amount.stones));
-  return Localized(reasonKey) + Stressed(sum) + Localized("GACHA_RESULT_DESCRIPTION_ITEM_STOCK_FULL_2");
+// Gives the words for it. The profile is credited at once, so that leaving during the show forfeits nothing.
+std::string GachaAnimePanelManager::Compensate(std::string_view reasonKey, Money amount) {
+  compensation = amount;
+  Profile().IncrementCoin(amount.coins);
+  Profile().IncrementStone(amount.stones);
+  return Localized(reasonKey) + Stressed(InWords(amount)) + Localized("GACHA_RESULT_DESCRIPTION_ITEM_STOCK_FULL_2");
 }
 
 const GearParamater* GachaAnimePanelManager::GetNextUnlockGear(int unitId) {
@@ -161,9 +158,8 @@ void GachaAnimePanelManager::OnTimelineStopped(Timeline& aDirector) {
     itemIconController->CloseSilhouette();
   }
 
-  const Compensation payment = std::exchange(owed, {});
-  Common().PlayGetCoin(payment.coins);
-  Common().PlayGetStone(payment.stones);
+  Common().PlayCoin(compensation.coins);
+  Common().PlayStone(compensation.stones);
 }
 
 void GachaAnimePanelManager::OnClickShareButton() {

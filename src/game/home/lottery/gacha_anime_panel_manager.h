@@ -6,6 +6,7 @@
 
 #include "engine/anim/timeline.h"
 #include "engine/ui/ui_fwd.h"
+#include "game/home/purse.h"
 
 namespace qb {
 
@@ -32,7 +33,7 @@ class GachaAnimePanelManager : public Component {
   // runs from 1 to 4, and is 0 for an item.
   void StartGachaAnimation(bool isMoxtar, bool isHumanSkin, bool isDuplication, bool isItemStockFull, int itemId,
                            const std::string& itemName, int rarity);
-  // Shows the result and pays, whether the timeline ran out or was skipped.
+  // Shows the result and counts up any compensation, whether the timeline ran out or was skipped.
   void OnTimelineStopped(Timeline& aDirector);
 
   void OnClickSkipButton();
@@ -52,15 +53,15 @@ class GachaAnimePanelManager : public Component {
   // --- Wired by the scene.
   Ref<GachaPanelManager> gachaPanelManager;
   Ref<TopPanelManager> topPanelManager;
-  Ref<Timeline> timelinePlayer;  // its node is active only while it runs
+  Ref<Timeline> timelinePlayer;  // Its node is active only while it runs.
   Ref<AudioSource> audioSource;
   Ref<ui::Button> skipButton;
-  std::vector<Ref<ui::Image>> gradeLights;  // these and the burst take the grade's colour
+  std::vector<Ref<ui::Image>> gradeLights;  // These and the burst take the grade's colour.
   Ref<ParticleEmitter> gradeBurst;
   Ref<Node> modelContainer;
   Template ItemIconPrefab;
-  Ref<Node> gachaAnimationItemIconContainer;  // holds the icon during the timeline
-  Ref<Node> itemIconContainer;                // and afterwards
+  Ref<Node> gachaAnimationItemIconContainer;  // Holds the icon during the timeline.
+  Ref<Node> itemIconContainer;                // Holds it afterwards.
   Ref<Node> gachaAnimeResultPanel;
   Ref<ui::Image> gachaAnimeResultPanelBg;
   Ref<ui::Label> resultMoxtarName;
@@ -71,25 +72,20 @@ class GachaAnimePanelManager : public Component {
   Ref<ui::Button> sellItemButton;
 
  private:
-  struct Compensation {
-    int coins = 0;
-    int stones = 0;
-  };
-
   // How a borrowed model was.
   struct Loan {
     bool isPooled = false;
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
-    std::shared_ptr<const Model> skin;  // only a survivor's
+    std::shared_ptr<const Model> skin;  // Only a survivor's.
   };
 
   void OnCreate() override;
   void OnEnable() override;
 
   std::string SettleDuplicateMoxtar(int moxtarId);
-  std::string PromiseCompensation(std::string_view reasonKey, Compensation amount);
+  std::string Compensate(std::string_view reasonKey, home::Money amount);
   void DressStage(const std::string& prizeName, const std::string& description);
   void ShowMoxtar(int moxtarId);
   void ShowHumanSkin(int skinId);
@@ -97,7 +93,7 @@ class GachaAnimePanelManager : public Component {
   void Borrow(Node& model, bool isPooled, Vec3 position, float scale);
 
   int currentRarity = 0;
-  Compensation owed;
+  home::Money compensation;  // In the profile already, but not yet on the displays.
   Ref<UnitCommonController> moxtarObjectController;
   Ref<Node> modelDefaultParent;
   Loan loan;

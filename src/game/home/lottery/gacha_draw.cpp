@@ -1,5 +1,4 @@
 // GachaPanelManager: the pools, the odds and the prize.
-
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "game/core/data/game_datas.h"
@@ -9,11 +8,9 @@
 #include "game/home/services.h"
 
 namespace qb {
-
-using namespace home;
-
 namespace {
 
+using namespace home;
 using GachaType = GachaPanelManager::GachaType;
 
 // In percent. A grade's threshold takes in the grades above it: with 20, 4 and 1, grade 2 has a chance of 16.

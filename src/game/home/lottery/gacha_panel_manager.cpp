@@ -1,25 +1,23 @@
 // GachaPanelManager: the panel and its buttons.
-
 #include "game/home/lottery/gacha_panel_manager.h"
 
 #include "engine/anim/clip_player.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/ui/button.h"
-#include "game/core/common_panel/currency_displays.h"
 #include "game/core/define.h"
 #include "game/core/delay_action.h"
 #include "game/home/lottery/gacha_anime_panel_manager.h"
 #include "game/home/out_game_ui_manager.h"
+#include "game/home/purse.h"
 #include "game/home/services.h"
 
 namespace qb {
+namespace {
 
 using namespace home;
 
-namespace {
-
 constexpr float TUTORIAL_DELAY = 0.5f;
-constexpr int HIDDEN_TAPS = 20;  // on each button
+constexpr int TAPS_NEEDED = 21;  // On each of the two hidden buttons.
 
 // What the bands in gacha_draw.cpp come to.
 constexpr std::array NORMAL_RATES{"89%", "8.8%", "1.87%", "0.33%"};
@@ -73,34 +71,26 @@ void GachaPanelManager::CheckBonusCounter() {
     specialGachaCounter->SetText(std::to_string(drawsLeft));
     unlockSpecialGachaParticle->Stop();
     throb.Stop();
-    specialGachaButton->GetNode().SetLocalScale(1);
   }
 }
 
 void GachaPanelManager::OnClickGachaButton() {
-  if (Profile().GetHoldCoin() < Define::GACHA_PRICE) return Common().coinManager->ShowNotEnough();
-  DrawAndHide(GachaType::normal);
-  Profile().DecrementCoin(Define::GACHA_PRICE);
-  Common().UpdateCoinText();
-  Profile().DecrementGachaCounter();
+  Buy({.coins = Define::GACHA_PRICE}, [&] {
+    DrawAndHide(GachaType::normal);
+    Profile().DecrementGachaCounter();
+  });
 }
 
 void GachaPanelManager::OnClickAdsGachaButton() {
   const bool isFree = Profile().GetGachaCounter() <= 0;
-  if (!isFree && !PayStones(Define::SPECIAL_GACHA_PRICE_STONE)) return;
-  DrawAndHide(GachaType::ads);
-  if (isFree) Profile().InitGachaCounter();
+  Buy({.stones = isFree ? 0 : Define::SPECIAL_GACHA_PRICE_STONE}, [&] {
+    DrawAndHide(GachaType::ads);
+    if (isFree) Profile().InitGachaCounter();
+  });
 }
 
 void GachaPanelManager::OnClickHumanSkinGachaButton() {
-  if (PayStones(Define::HUMAN_SKIN_GACHA_PRICE_STONE)) DrawAndHide(GachaType::humanSkin);
-}
-
-bool GachaPanelManager::PayStones(int price) {
-  StoneManager& display = *Common().stoneManager;
-  const bool isPaid = Profile().DecrementStone(price);
-  isPaid ? display.UpdateStoneText() : display.ShowNotEnough();
-  return isPaid;
+  Buy({.stones = Define::HUMAN_SKIN_GACHA_PRICE_STONE}, [&] { DrawAndHide(GachaType::humanSkin); });
 }
 
 // The canvas stays on, for the reveal.
@@ -133,7 +123,7 @@ void GachaPanelManager::OnClickGachaTutorialButton() { Common().OpenGachaTutoria
 
 void GachaPanelManager::CountHiddenTap(int& counter) {
   ++counter;
-  if (debugCounter1 > HIDDEN_TAPS && debugCounter2 > HIDDEN_TAPS) GetAllMoxtar();
+  if (debugCounter1 >= TAPS_NEEDED && debugCounter2 >= TAPS_NEEDED) GetAllMoxtar();
 }
 
 void GachaPanelManager::GetAllMoxtar() {

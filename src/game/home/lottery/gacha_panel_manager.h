@@ -15,9 +15,9 @@ class ParticleEmitter;
 class GachaPanelManager : public HomePanel {
  public:
   enum class GachaType {
-    normal,     // for coins: mostly items, sometimes a hunter
-    ads,        // the special lottery: always a hunter, for stones, and free after every five normal draws
-    humanSkin,  // for stones: a survivor's skin
+    normal,     // For coins: mostly items, sometimes a hunter.
+    ads,        // The special lottery: always a hunter, for stones, and free after every five normal draws.
+    humanSkin,  // For stones: a survivor's skin.
   };
 
   void Open() override;  // A beginner's first visit also opens the tutorial.
@@ -29,7 +29,7 @@ class GachaPanelManager : public HomePanel {
   void OnClickHumanSkinGachaButton();
   void Gacha(GachaType gachaType);
   void OnClickCloseGachaAnimePanel();
-  void CheckBonusCounter();  // shows whether the special lottery is free
+  void CheckBonusCounter();  // Shows whether the special lottery is free.
 
   // --- Explanations.
   void OpenGachaRatePopup();
@@ -45,15 +45,15 @@ class GachaPanelManager : public HomePanel {
   Ref<GachaAnimePanelManager> gachaAnimePanelManager;
   Ref<ui::Label> gachaPriceText;
   Ref<ui::Label> specialGachaPriceText;
-  Ref<ui::Button> specialGachaButton;  // has a ClipPlayer, which runs while the draw is free
+  Ref<ui::Button> specialGachaButton;  // Has a ClipPlayer, which runs while the draw is free.
   Ref<Node> specialGachaLock;
   Ref<Node> specialGachaOpen;
   Ref<ui::Label> specialGachaCounter;
   Ref<ParticleEmitter> unlockSpecialGachaParticle;
   Ref<Node> ratePopup;
-  std::array<Ref<ui::Label>, 4> normalGachaRateTexts;     // an item, then grades 1 to 3
-  std::array<Ref<ui::Label>, 4> specialGachaRateTexts;    // grades 1 to 4
-  std::array<Ref<ui::Label>, 4> humanSkinGachaRateTexts;  // likewise
+  std::array<Ref<ui::Label>, 4> normalGachaRateTexts;     // An item, then grades 1 to 3.
+  std::array<Ref<ui::Label>, 4> specialGachaRateTexts;    // Grades 1 to 4.
+  std::array<Ref<ui::Label>, 4> humanSkinGachaRateTexts;  // Likewise.
 
  private:
   void OnEnable() override;
@@ -62,7 +62,6 @@ class GachaPanelManager : public HomePanel {
   IdList& MoxtarPool(int grade);
   IdList& HumanSkinPool(int grade);
   void FillPools();
-  bool PayStones(int price);
   void DrawAndHide(GachaType gachaType);
   void WinMoxtar(int grade);
   void WinHumanSkin(int grade);

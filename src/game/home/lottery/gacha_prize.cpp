@@ -1,5 +1,4 @@
 // GachaAnimePanelManager: putting the prize on the stage, and taking it off again.
-
 #include "engine/world/resources.h"
 #include "game/core/data/game_datas.h"
 #include "game/home/lottery/gacha_anime_panel_manager.h"

@@ -54,7 +54,7 @@ void MoxtarScrollViewCell::UpdateContent(const MoxtarCellDto& itemData) {
 }
 
 void MoxtarScrollView::OnCreate() {
-  scroller->selected.Add(*this, &MoxtarScrollView::OnItemSelected);
+  scroller->selected.Add(*this, &MoxtarScrollView::OnCameToRest);
   scroller->moved.Add(*this, &MoxtarScrollView::UpdatePosition);
   scroller->movedAway.Add(*this, [this](float) { OnUpdatePosition(); });
   context->OnPressedCell = [this](MoxtarScrollViewCell& cell) { OnPressedCell(cell); };
@@ -66,12 +66,25 @@ void MoxtarScrollView::UpdateData(const std::vector<MoxtarCellDto>& data) {
   OnItemSelected(std::min(currentIndex, Count(data) - 1));
 }
 
-void MoxtarScrollView::JumpTo(int index) { scroller->JumpTo(index); }
+void MoxtarScrollView::JumpTo(int index) {
+  currentIndex = Clamp(index, 0, std::max(0, scroller->TotalCount() - 1));
+  scroller->JumpTo(currentIndex);
+}
 
 void MoxtarScrollView::JumpTo() { JumpTo(GeneralDataManager::Instance()->selectedMoxtarIndex); }
 
 void MoxtarScrollView::ScrollTo() {
   scroller->ScrollTo(GeneralDataManager::Instance()->selectedMoxtarIndex, INSTANT_SCROLL_SECONDS);
+}
+
+// A short glide leaves the buttons usable, and a second finger can drag on under a pop-up. What the player pressed
+// was meant for the unit on show then, so the carousel goes back to it.
+void MoxtarScrollView::OnCameToRest(int index) {
+  if (index != currentIndex) {
+    if (topPanelManager->IsUnitPinned()) return JumpTo(currentIndex);
+    topPanelManager->CloseFlaverTextPanel();
+  }
+  OnItemSelected(index);
 }
 
 void MoxtarScrollView::OnItemSelected(int index) {

@@ -65,6 +65,7 @@ class MoxtarScrollView : public ui::CellView<MoxtarCellDto, MoxtarScrollViewCont
   const Template& CellPrefab() const override { return cellPrefab; }
   void OnCreate() override;
 
+  void OnCameToRest(int index);
   void OnItemSelected(int index);
   void OnUpdatePosition();
   void OnPressedCell(MoxtarScrollViewCell& cell);

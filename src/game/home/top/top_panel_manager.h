@@ -9,6 +9,7 @@
 #include "engine/base/event.h"
 #include "game/core/data/unit_records.h"
 #include "game/home/home_panel.h"
+#include "game/home/purse.h"
 #include "game/home/top/moxtar_cell_dto.h"
 
 namespace qb {
@@ -53,6 +54,8 @@ class TopPanelManager : public HomePanel {
 
   // --- The unit in the centre (top_panel_selection.cpp).
   int GetCurrentUnitId() const;
+  // A pop-up or a match is under way. It is about the unit in the centre, which must then stay there.
+  bool IsUnitPinned() const;
   bool IsHoldMoxtar(int index) const;
   bool IsHoldSurvivor(int survivorId) const;
   void SetMoxtarName(int moxtarListIndex);
@@ -171,11 +174,6 @@ class TopPanelManager : public HomePanel {
  private:
   using Cells = std::vector<MoxtarCellDto>;
 
-  struct Price {
-    int coins = 0;
-    int stones = 0;
-  };
-
   void ShowPopUp(Node& popUp);
   void ShowInputPage(Node& page);
   void AskForText(std::string_view titleKey, const std::string& text, Action submit);
@@ -184,7 +182,6 @@ class TopPanelManager : public HomePanel {
 
   void ShowName();
   void ShowTitle();
-  void ShowRank();
   void AbolishedLevelRefund();
   void CheckLastSeason();
 
@@ -205,9 +202,9 @@ class TopPanelManager : public HomePanel {
   void OfferSurvivor(const SurvivorParamater& survivor);
   void OfferMoxtar(const MoxtarParamater& moxtar);
   void Refuse(std::string_view reasonKey, int unitId);
-  void OpenUnitUnlockPopUp(const std::string& nameKey, std::string_view questionKey, Price price);
-  void OpenUnlockPopUp(std::string title, std::string_view questionKey, Price price, Action submit);
-  bool Pay(Price price, bool tellsOfShortfall = true);
+  void OpenUnitUnlockPopUp(const std::string& nameKey, std::string_view questionKey, home::Money price);
+  void OpenUnlockPopUp(std::string title, std::string_view questionKey, home::Money price, Action submit);
+  void HideUnlockPopUp();
   void OnPurchaseComplete();
   void ShowPurchaseResult(std::string text);
 

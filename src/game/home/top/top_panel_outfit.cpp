@@ -46,20 +46,19 @@ void TopPanelManager::OnClickGearButton() {
 }
 
 void TopPanelManager::OpenGearUnlockPopUp(int gearId) {
-  const GearParamater& gear = GearOf(gearId);
-  OpenUnlockPopUp(Localized("GEAR_UNLOCK"), "ASK_GEAR_UNLOCK", {gear.priceCoin, gear.priceStone},
+  OpenUnlockPopUp(Localized("GEAR_UNLOCK"), "ASK_GEAR_UNLOCK", PriceOf(GearOf(gearId)),
                   [this, gearId] { GearUnlockSubmit(gearId); });
   isOpenedGearUnlockPanel = true;
 }
 
 void TopPanelManager::GearUnlockSubmit(int gearId) {
   Guard([&] {
-    const GearParamater& gear = GearOf(gearId);
-    if (!Pay({gear.priceCoin, gear.priceStone})) return;
-    Profile().SetGearUnlock(gearId);
-    General().moxtarGearUnlockDatas = Profile().GetGearUnlockDataAll();
-    Audio().PlaySE("GACHA_GET_MOXTAR");
-    Ask(Localized("GEAR_UNLOCK＿DETAIL"), [this] { CloseGearUnlockPopUp(); });  // The key's low line is full-width.
+    HideUnlockPopUp();
+    Buy(PriceOf(GearOf(gearId)), [&] {
+      UnlockGear(gearId);
+      Audio().PlaySE("GACHA_GET_MOXTAR");
+      Ask(Localized("GEAR_UNLOCK＿DETAIL"), [this] { CloseGearUnlockPopUp(); });  // The key's low line is full-width.
+    });
   });
 }
 

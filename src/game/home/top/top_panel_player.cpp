@@ -90,10 +90,10 @@ void TopPanelManager::ShowAdsIcon(int prizeCoin, int prizeStone) {
 
 void TopPanelManager::EndShowAds() {
   Guard([&] {
-    Common().PlayGetCoin(std::exchange(adsPrizeCoin, 0));
-    Common().PlayGetStone(std::exchange(adsPrizeStone, 0));
-    Profile().SetReceivedPresent(dateTimeTmp.value());
-    AdsIcon->SetActive(false);
+    Give({std::exchange(adsPrizeCoin, 0), std::exchange(adsPrizeStone, 0)}, [&] {
+      Profile().SetReceivedPresent(dateTimeTmp.value());
+      AdsIcon->SetActive(false);
+    });
     Platform::Get().analytics->Send("Top Daily Ads");
   });
 }

@@ -2,6 +2,7 @@
 #include "engine/base/guard.h"
 #include "engine/base/lists.h"
 #include "engine/ui/toggle.h"
+#include "game/core/common_panel/image_scroll_view.h"
 #include "game/core/data/game_datas.h"
 #include "game/home/services.h"
 #include "game/home/top/flaver_text_controller.h"
@@ -23,6 +24,11 @@ bool IsHeld(const std::vector<MoxtarCellDto>& cells, int index) {
 }  // namespace
 
 int TopPanelManager::GetCurrentUnitId() const { return At(ShownCells(), scrollView->GetCurrentIndex()).id; }
+
+bool TopPanelManager::IsUnitPinned() const {
+  return popupPanelBase->IsActive() || Common().commonPopUpPanel->IsActive() ||
+         Common().imageScrollerPopup->GetNode().IsActive() || Common().IsLoading();
+}
 
 bool TopPanelManager::IsHoldMoxtar(int index) const { return IsHeld(moxtarListOnTopScroll, index); }
 

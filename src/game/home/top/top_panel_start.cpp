@@ -20,9 +20,9 @@ namespace {
 
 using namespace home;
 
-// A notice that is still waiting for its answer must not be replaced by the question.
+// The question must neither replace a notice that waits for its answer, nor follow the player into the match.
 void AskToQuit() {
-  if (Common().commonPopUpPanel->IsActive()) return;
+  if (Common().commonPopUpPanel->IsActive() || Common().IsLoading()) return;
   Common().OpenCommonPopUp(Localized("ASL_END_GAME"), [](bool) { World::Current().RequestQuit(); });
 }
 
@@ -47,10 +47,11 @@ void TopPanelManager::OnEnable() {
   Guard([&] {
     Common().OpenCoinPanel();
     Common().SetBackButtonEvent(AskToQuit);
-    Common().UpdateCoinText();
+    ShowBalances();
     CloseFlaverTextPanel();
     Audio().SwitchAudioListener(true);
     candidacySurvivorButtonImage->SetActive(true);
+    if (General().isRankUpRecently) rankIconAnimation->Play();  // Hiding the panel stops it.
     DailyBonus();
   });
 }
@@ -64,12 +65,11 @@ void TopPanelManager::OnStart() {
     SetCandidacySurvivorButton();
     Audio().PlayBGM("TOP");
     LoadMoxtarList(Profile().GetFavoriteMoxtarOrSelected());
-    Common().UpdateCoinText();
-    Common().UpdateStoneText();
     ShowName();
     ShowTitle();
     DateTimeNict::Now(this, [this](DateTime now) { SetToday(now); });
-    ShowRank();
+    rankEmblemController->Init(Profile().GetBattleRank(), Profile().GetBattleRankSection(),
+                               Profile().GetTensionLevel());
     OutGameUIManager::Instance()->SetHoldItems();
     ClearRoomKind();
     AbolishedLevelRefund();
@@ -94,16 +94,11 @@ void TopPanelManager::ShowTitle() {
   titleName->SetText(Profile().GetEquipTitleName(0) + middle + Profile().GetEquipTitleName(2));
 }
 
-void TopPanelManager::ShowRank() {
-  rankEmblemController->Init(Profile().GetBattleRank(), Profile().GetBattleRankSection(), Profile().GetTensionLevel());
-  if (General().isRankUpRecently) rankIconAnimation->Play();
-}
-
 // Hunters once had levels to buy. A profile that bought none has only the first hunter's entry.
 void TopPanelManager::AbolishedLevelRefund() {
   IdMap& levels = General().moxtarLevelDatas;
   if (Profile().isRefundMoxtarLevel || levels.Count() < 2) return;
-  Price refund;
+  Money refund;
   for (const auto& [id, level] : levels) {
     const MoxtarParamater* moxtar = GameDatas::MoxtarDatas.FindById(id);
     if (!moxtar) continue;
@@ -112,9 +107,7 @@ void TopPanelManager::AbolishedLevelRefund() {
       refund.stones += moxtar->levelUpPriceStone[step];
     }
   }
-  Common().PlayGetCoin(refund.coins);
-  Common().PlayGetStone(refund.stones);
-  Profile().SetRefundMoxtarLevel();
+  Give(refund, [] { Profile().SetRefundMoxtarLevel(); });
   levels.Clear();
   OutGameManager::Instance()->PushCainPopUp(Localized("RELEASE_COIN_AND_STONE_ABOLISHED_MOXTAR_LEVEL"));
 }

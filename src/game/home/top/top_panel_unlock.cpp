@@ -2,7 +2,6 @@
 #include "engine/base/guard.h"
 #include "engine/base/lists.h"
 #include "engine/ui/button.h"
-#include "game/core/common_panel/currency_displays.h"
 #include "game/core/data/game_datas.h"
 #include "game/home/services.h"
 #include "game/home/top/top_panel_manager.h"
@@ -18,6 +17,11 @@ constexpr int NEVER_SOLD_MOXTAR_ID = 21;
 constexpr int RANK_FOR_UNSOLD_MOXTARS = 3;
 constexpr int FIRST_BOUGHT_LEVEL = 2;
 
+Money LevelPrice(const MoxtarParamater& moxtar, int level) {
+  const int step = level - FIRST_BOUGHT_LEVEL;
+  return {moxtar.levelUpPriceCoin[step], moxtar.levelUpPriceStone[step]};
+}
+
 }  // namespace
 
 void TopPanelManager::OnClickPurchaseButton() {
@@ -31,11 +35,11 @@ void TopPanelManager::OfferSurvivor(const SurvivorParamater& survivor) {
   CloseFlaverTextPanel();
   if (survivor.isNotBuy) return Refuse("CAN_NOT_DIRECT_PURCHASE_SURVIVOR", survivor.id);
 
-  const auto offerAt = [this, name = survivor.name](Price price) {
+  const auto offerAt = [this, name = survivor.name](Money price) {
     OpenUnitUnlockPopUp(name, "ASK_RELEASE_SURVIVOR", price);
   };
   const int passes = Profile().GetFreeSuervivorPassCount();
-  if (passes < 1) return offerAt({survivor.priceCoin, survivor.priceStone});
+  if (passes < 1) return offerAt(PriceOf(survivor));
   Ask(Localized("USE_EXCHANGE_SURVIVOR_TICKET_POPUP", passes), [offerAt] { offerAt({0, 0}); });
 }
 
@@ -47,7 +51,7 @@ void TopPanelManager::OfferMoxtar(const MoxtarParamater& moxtar) {
   if (moxtar.id == KING_MOXTAR_ID && !CheckUnlockKingMoxtar()) {
     return Refuse("CAN_NOT_DIRECT_PURCHASE_KING_MOXTAR", moxtar.id);
   }
-  OpenUnitUnlockPopUp(moxtar.name, "ASK_RELEASE_MOXTAR", {moxtar.priceCoin, moxtar.priceStone});
+  OpenUnitUnlockPopUp(moxtar.name, "ASK_RELEASE_MOXTAR", PriceOf(moxtar));
 }
 
 // The king comes last: after every hunter and survivor that can be had in the ordinary ways.
@@ -67,12 +71,12 @@ void TopPanelManager::Refuse(std::string_view reasonKey, int unitId) {
   Ask(Localized(reasonKey), [this, unitId] { OpenFlaverTextPanel(unitId); });
 }
 
-void TopPanelManager::OpenUnitUnlockPopUp(const std::string& nameKey, std::string_view questionKey, Price price) {
+void TopPanelManager::OpenUnitUnlockPopUp(const std::string& nameKey, std::string_view questionKey, Money price) {
   OpenUnlockPopUp(Localized(nameKey) + " " + Localized("UNLOCK_TEXT"), questionKey, price,
                   [this] { OnClickPurchaseSubmitButton(); });
 }
 
-void TopPanelManager::OpenUnlockPopUp(std::string title, std::string_view questionKey, Price price, Action submit) {
+void TopPanelManager::OpenUnlockPopUp(std::string title, std::string_view questionKey, Money price, Action submit) {
   CloseFlaverTextPanel();
   unlockTitle->SetText(std::move(title));
   unlockDescriptionText->SetText(Localized(questionKey));
@@ -84,45 +88,29 @@ void TopPanelManager::OpenUnlockPopUp(std::string title, std::string_view questi
   ShowPopUp(*unlockPopup);
 }
 
-void TopPanelManager::CloseUnlockPopUp() {
+void TopPanelManager::HideUnlockPopUp() {
   ClosePopUpBase();
   unlockPopup->SetActive(false);
+}
+
+void TopPanelManager::CloseUnlockPopUp() {
+  HideUnlockPopUp();
   OpenFlaverTextPanel(GetCurrentUnitId());
   if (std::exchange(isOpenedGearUnlockPanel, false)) OnClickGearButton();
 }
 
-// Closes the pop-up, and takes both amounts or neither.
-bool TopPanelManager::Pay(Price price, bool tellsOfShortfall) {
-  ClosePopUpBase();
-  unlockPopup->SetActive(false);
-  Ref<CurrencyDisplay> lacking;
-  if (Profile().GetHoldCoin() < price.coins) {
-    lacking = Common().coinManager;
-  } else if (Profile().GetHoldStone() < price.stones) {
-    lacking = Common().stoneManager;
-  }
-  if (lacking) {
-    if (tellsOfShortfall) lacking->ShowNotEnough();
-    return false;
-  }
-  Profile().DecrementCoin(price.coins);
-  Profile().DecrementStone(price.stones);
-  Common().UpdateCoinText();
-  Common().UpdateStoneText();
-  return true;
-}
-
 void TopPanelManager::OnClickPurchaseSubmitButton() {
   Guard([&] {
+    HideUnlockPopUp();
     const int id = GetCurrentUnitId();
-    if (!IsSurvivorMode()) {
-      if (Pay({MoxtarDatas[id].priceCoin, MoxtarDatas[id].priceStone})) OnPurchaseComplete();
-    } else if (Profile().GetFreeSuervivorPassCount() > 0) {
-      Profile().DecrementFreeSuervivorPassCount();
+    if (!IsSurvivorMode()) return Buy(PriceOf(MoxtarDatas[id]), [&] { OnPurchaseComplete(); });
+
+    const bool hasPass = Profile().GetFreeSuervivorPassCount() > 0;
+    const auto deliver = [&] {
+      if (hasPass) Profile().DecrementFreeSuervivorPassCount();
       OnPurchaseComplete();
-    } else if (Pay({SurvivorDatas[id].priceCoin, SurvivorDatas[id].priceStone}, /*tellsOfShortfall=*/false)) {
-      OnPurchaseComplete();
-    }
+    };
+    Buy(hasPass ? Money{} : PriceOf(SurvivorDatas[id]), deliver, Shortfall::Untold);
   });
 }
 
@@ -153,22 +141,22 @@ void TopPanelManager::ShowPurchaseResult(std::string text) {
 
 void TopPanelManager::OpenLevelUpPopUp(const MoxtarParamater& moxtarParam, int level) {
   Guard([&] {
-    const int step = level - FIRST_BOUGHT_LEVEL;
-    OpenUnlockPopUp(Localized("SKILL_UNLOCK"), "ASK_LEVEL_UP",
-                    {moxtarParam.levelUpPriceCoin[step], moxtarParam.levelUpPriceStone[step]},
+    OpenUnlockPopUp(Localized("SKILL_UNLOCK"), "ASK_LEVEL_UP", LevelPrice(moxtarParam, level),
                     [this] { OnClickLevelUpSubmitButton(); });
   });
 }
 
 void TopPanelManager::OnClickLevelUpSubmitButton() {
   Guard([&] {
+    HideUnlockPopUp();
     const int id = GetCurrentUnitId();
-    const int level = At(moxtarList, id).level + 1, step = level - FIRST_BOUGHT_LEVEL;
-    if (!Pay({MoxtarDatas[id].levelUpPriceCoin[step], MoxtarDatas[id].levelUpPriceStone[step]})) return;
-    Profile().IncrementMoxtarLevel(id, level);
-    moxtarList[id].level = General().moxtarLevelDatas[id] = level;
-    Audio().PlaySE("GACHA_GET_MOXTAR");
-    Ask(Localized("MOXTAR_LEVEL_UP"), [this, id] { OpenFlaverTextPanel(id); });
+    const int level = At(moxtarList, id).level + 1;
+    Buy(LevelPrice(MoxtarDatas[id], level), [&] {
+      Profile().IncrementMoxtarLevel(id, level);
+      moxtarList[id].level = General().moxtarLevelDatas[id] = level;
+      Audio().PlaySE("GACHA_GET_MOXTAR");
+      Ask(Localized("MOXTAR_LEVEL_UP"), [this, id] { OpenFlaverTextPanel(id); });
+    });
   });
 }
 
