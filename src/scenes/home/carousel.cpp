@@ -69,7 +69,7 @@ Animator& BuildHalo(ui::Box& carousel) {
 void BuildLock(ui::Box& screen, TopPanelManager& top) {
   auto& lock = Area(screen, "Lock", {0, 0}).At({0, 10}).With(PopIn()).Hidden();
   Icon(lock, "Icon", "lock", 170).At({0, 30}).With(Wiggle());
-  auto& hint = Pill(lock, "Hint").Sized({260, 68}).At({0, -106});
+  auto& hint = Pill(lock, "Hint", palette::GRAPE).Sized({260, 68}).At({0, -106});
   Text(hint, "Text", "HOME_LOCKED", styles::CAPTION).FontSize(36).Fill({24, 6});
   top.lockPanel = lock;
 }

@@ -94,7 +94,7 @@ ui::Box& BuildStage(ui::Box& panel, Reveal& reveal) {
 }
 
 void BuildResultButtons(ui::Box& result, Reveal& reveal) {
-  auto& buttons = Row(result, "Buttons", Anchor::Bottom, {0, 56}).Gap(40).With(SlideIn({0, -120}, 0.3f));
+  auto& buttons = Row(result, "Buttons", Anchor::Center, {0, FLOOR - 302}).Gap(40).With(SlideIn({0, -120}, 0.3f));
   reveal.shareButton =
       IconTextButton(buttons, "Share", "share", "GACHA_SHARE", Hue::Sky).OnClick(reveal, &Reveal::OnClickShareButton);
   reveal.sellItemButton = IconTextButton(buttons, "Sell", "coin", "GACHA_SELL", Hue::Orange, {540, BUTTON_SIZE.y})

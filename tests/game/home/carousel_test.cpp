@@ -173,8 +173,8 @@ TEST(HeldItems, AnUnknownOneDoesNotBarTheWayHome) {
   game.Enter();
   game.Tap("Menu/Settings");
   game.HitKey(Key::Back);
-  game.Tap("Item0");
-  EXPECT_EQ(game.TextOf("ItemNote0"), Localized(GameDatas::ItemDatas[2].flavorText));
+  game.Tap("Item1");
+  EXPECT_EQ(game.TextOf("ItemNote1"), Localized(GameDatas::ItemDatas[2].flavorText));
 }
 
 TEST(HeldItems, ShowAsManyAsThereAreIconsAndOneDescriptionAtATime) {

@@ -50,4 +50,24 @@ class HomeDriver : public GameDriver {
   }
 };
 
+// A language and a shape of screen in which to look at every page.
+struct Viewer {
+  GameDriver::Options Options() const {
+    GameDriver::Options options;
+    options.device.language = language;
+    options.screenSize = screen;
+    return options;
+  }
+
+  const char* name;
+  SystemLanguage language;
+  Vec2 screen;
+};
+
+inline const Viewer VIEWERS[] = {{"en", SystemLanguage::English, {1280, 720}},
+                                 {"jp", SystemLanguage::Japanese, {1400, 630}},
+                                 {"ko", SystemLanguage::Korean, {1024, 768}}};
+
+inline void PrintTo(const Viewer& viewer, std::ostream* out) { *out << viewer.name; }
+
 }  // namespace qb

@@ -7,28 +7,15 @@ namespace {
 
 using namespace home;
 
-struct Viewer {
-  std::string name;
-  SystemLanguage language;
-  Vec2 screen;
-};
-
 class HomeScreens : public testing::TestWithParam<Viewer> {
  protected:
-  static GameDriver::Options Options() {
-    GameDriver::Options options;
-    options.device.language = GetParam().language;
-    options.screenSize = GetParam().screen;
-    return options;
-  }
-
   void Look(const std::string& page, std::string_view widget) {
     game.RunSeconds(0.7f);
     EXPECT_TRUE(game.IsShown(widget)) << page;
-    game.Screenshot("home_" + GetParam().name + "_" + page);
+    game.Screenshot(fmt::format("home_{}_{}", GetParam().name, page));
   }
 
-  HomeDriver game{Options()};
+  HomeDriver game{GetParam().Options()};
 };
 
 TEST_P(HomeScreens, ShowEveryPage) {
@@ -86,11 +73,7 @@ TEST_P(HomeScreens, ShowEveryPage) {
   Look("news", "ListPopUp/Note/New");
 }
 
-INSTANTIATE_TEST_SUITE_P(Home, HomeScreens,
-                         testing::Values(Viewer{"en", SystemLanguage::English, {1280, 720}},
-                                         Viewer{"jp", SystemLanguage::Japanese, {1400, 630}},
-                                         Viewer{"ko", SystemLanguage::Korean, {1024, 768}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Home, HomeScreens, testing::ValuesIn(VIEWERS), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace qb

@@ -308,40 +308,38 @@ TEST(Lottery, OnlyBothHiddenButtonsSwitchTheDebugMode) {
   EXPECT_EQ(game.Notice(), "Final Moxtar Mode Start");
 }
 
-TEST(Lottery, HasEveryTextInEveryLanguage) {
-  for (const auto& [language, code] :
-       {std::pair(SystemLanguage::English, "en"), std::pair(SystemLanguage::Japanese, "jp"),
-        std::pair(SystemLanguage::Korean, "ko")}) {
-    GameDriver::Options options;
-    options.device.language = language;
-    if (language == SystemLanguage::Korean) options.screenSize = {1024, 768};
-    LotteryDriver game(RICH, RICH, options);
-    const auto look = [&, code = code](const char* name, float after) {
-      game.RunSeconds(after);
-      game.Screenshot(fmt::format("lottery_{}_{}", name, code));
-    };
-    HoldWithAllGear(FirstHunterOf(2));
-    game.Visit();
-    look("free", 0.8f);
-    game.Tap("Foot/Rates");
-    look("rates", 0.4f);
-    game.Tap("RatePopUp/Close");
+using LotteryScreens = testing::TestWithParam<Viewer>;
 
-    game.Draw("Special", {1, 2});
-    look("capsule", 1.7f);
-    look("burst", 0.45f);
-    look("silhouette", 0.7f);
-    look("hunter", 2);
+// Leaves a picture of each in build/screens. The driver fails the test for a text that is missing.
+TEST_P(LotteryScreens, ShowEveryPage) {
+  LotteryDriver game(RICH, RICH, GetParam().Options());
+  const auto look = [&](const char* page, float after) {
+    game.RunSeconds(after);
+    game.Screenshot(fmt::format("lottery_{}_{}", GetParam().name, page));
+  };
+  HoldWithAllGear(FirstHunterOf(2));
+  game.Visit();
+  look("free", 0.8f);
+  game.Tap("Foot/Rates");
+  look("rates", 0.4f);
+  game.Tap("RatePopUp/Close");
+
+  game.Draw("Special", {1, 2});
+  look("capsule", 1.7f);
+  look("burst", 0.45f);
+  look("silhouette", 0.7f);
+  look("hunter", 2);
+  game.Finish();
+  look("paid", 0.6f);
+  for (const auto& [name, lottery, roll] :
+       {std::tuple("duplicate", "Normal", 5), std::tuple("item", "Normal", 50), std::tuple("skin", "Skin", 2)}) {
+    game.Reveal(lottery, {roll, roll, roll});
+    look(name, 1.5f);
     game.Finish();
-    look("paid", 0.6f);
-    for (const auto& [name, lottery, roll] :
-         {std::tuple("duplicate", "Normal", 5), std::tuple("item", "Normal", 50), std::tuple("skin", "Skin", 2)}) {
-      game.Reveal(lottery, {roll, roll, roll});
-      look(name, 1.5f);
-      game.Finish();
-    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Home, LotteryScreens, testing::ValuesIn(VIEWERS), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace qb
