@@ -50,7 +50,7 @@ void OpenProfile(const std::filesystem::path& chosenFolder) {
 
 }  // namespace
 
-void RunGame(const Launch& launch) {
+void RunGame(const Launch& launch, const Action& afterEachFrame) {
   CatchSignals();
   Random::Seed(launch.seed.value_or(std::random_device()()));
 
@@ -69,6 +69,7 @@ void RunGame(const Launch& launch) {
     display.renderer.SetSmoothEdges(pacer.HasTimeToSpare());
     display.window.PumpEvents();
     world.RunFrame(frame.seconds);
+    Call(afterEachFrame);
   }
 }
 
