@@ -125,7 +125,7 @@ TEST_F(Meddling, LeavesEveryHookInItsPlace) {
   Scenes::Register("Yard", [this](Node& root) {
     for (int i = 0; i < 10; ++i) Spawn(&root);
   });
-  for (int frame = 0; frame < 2000; ++frame) {
+  for (int frame = 0; frame < 10000; ++frame) {
     if (frame % 8 == 0) {
       Scenes::PersistentRoot().DestroyChildren();
       Scenes::Load("Yard");
