@@ -50,14 +50,8 @@ void EnemyCubeController::Warp(Vec3 target, bool isStunning) {
 }
 
 void EnemyCubeController::MakeCopy() {
-  particleSetController->PlaySmokeBlue();
-  if (Count(spawnAIList) >= Define::MAX_SPAWN_AI_COUNT) spawnAIList.front()->ActiveSecretItemBuff(ItemBuffType::down);
-  const CopyOrder order{.commanderSenderId = senderId,
-                        .spawnPosition = Position(),
-                        .spawnMoxtarId = moxtarParamater ? moxtarParamater->id : 0,
-                        .spawnSurvivorId = survivorParamater ? survivorParamater->id : 0,
-                        .isMoxtarAI = isMoxtar,
-                        .defaultLevel = Count(spawnAIList)};
+  MakeRoomForCopy();
+  const CopyOrder order = OrderCopy(/*level=*/Count(spawnAIList));
   spawnAIList.push_back(Match().SpawnAI(order, spawnAICounter++, /*isNoneAttackAI=*/true, /*AICount=*/0));
 }
 

@@ -32,10 +32,6 @@ constexpr float FOLLOWED_REVIVAL_SECONDS = 5.5f;
 
 // ---- Strikes
 
-void EnemyCubeController::GiveUpHiding() {
-  if (IsCanceledBuff(currentSecretItemBuffType)) EndBuffOrDebuff();
-}
-
 void EnemyCubeController::RemoteAttackMoxtar(int endAttackFrame, Vec3 startAttackPosition, Vec3 startAttackRotate) {
   GiveUpHiding();
   GetNode().SetPose(startAttackPosition, Euler(startAttackRotate));
@@ -202,7 +198,7 @@ void EnemyCubeController::EndPersistenceBuff(PersistenceBuffType kind, bool isRe
   if (kind == PersistenceBuffType::Shield && !isMoxtar) {
     PlayShieldBreak();
     SURVIVOR_CAPSULE.ApplyTo(*unitCollider);
-    After(SHIELD_AFTERGLOW_SECONDS, [this] { isInvincible = false; });
+    After(SHIELD_AFTERGLOW_SECONDS, [this] { EndShieldInvincibility(); });
   }
   if (!isRemote) roomSocketController->SendEndPersistenceBuffType(kind, senderId);
 }

@@ -12,9 +12,6 @@ namespace {
 
 using enum ItemBuffType;
 
-// The capsule of the treasure super mode widens by this much for each unit of rate above 1.
-constexpr float TREASURE_MODE_WIDENING = 10;
-
 // What a computer unit's gauge loses each step. The local unit has a table of its own.
 float BuffDecrement(ItemBuffType kind) {
   using namespace Define;
@@ -127,7 +124,7 @@ void EnemyCubeController::StartSuperMode(ItemBuffType kind) {
 
 void EnemyCubeController::StartTreasureSuperMode() {
   const float rate = TreasureSuperModeRate(ReleasedTreasureCount()).value_or(buffMoveSpeedRate);
-  unitCollider->SetRadius(unitCollider->Radius() * ((rate - 1) * TREASURE_MODE_WIDENING));
+  unitCollider->SetRadius(unitCollider->Radius() * TreasureSuperModeWidening(rate));
   ActiveBuffEffect(colors::CLEAR, rate);
   StartHaste(treasureSuperMode, /*quickensRecovery=*/false);
 }

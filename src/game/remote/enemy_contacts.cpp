@@ -18,8 +18,6 @@
 namespace qb {
 namespace {
 
-constexpr float TRAMPLING_SCALE = 1.1f;  // from this size on it breaks things by walking into them
-
 bool IsLocal(const UnitController& unit) { return static_cast<bool>(unit.playerData->playerCubeController); }
 
 bool IsCopy(const UnitController& unit) { return !IsLocal(unit) && unit.playerData->enemyCubeController->isSpawnAI; }
@@ -77,12 +75,6 @@ void EnemyCubeController::OnExit(const Node& other, Contact contact) {
 
 void EnemyCubeController::ShowIconOutsideBush(bool isOutside) {
   if (isMoxtar && !isHide) ShowMinimapIcon(isOutside);
-}
-
-bool EnemyCubeController::BreaksObjects() const {
-  const float size = GetUnitBodyScale().x;
-  return (isPlayingAction && size >= Define::CLASH_OBJECT_SCALE_MIN) || size >= TRAMPLING_SCALE || isSuperMode ||
-         HasShield();
 }
 
 // The swamp's rate takes the place of any other slow-down, and leaving the swamp ends both.
@@ -174,10 +166,6 @@ void EnemyCubeController::StepOnTrap(TrapController& trap, Contact contact) {
     if (!isInvalidTrap || (kind == fire && isTrigger)) SufferTrap(kind);
   }
   roomSocketController->SendRemoveTrap(trap, senderId);
-}
-
-void EnemyCubeController::BeCarriedOff() {
-  if (isAI) ExecActiveSkill(GrowthType::randomWarpUfo);  // unless the match has ended meanwhile
 }
 
 }  // namespace qb

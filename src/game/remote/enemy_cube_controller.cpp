@@ -143,9 +143,7 @@ void EnemyCubeController::PlayWinningAnimation() {
   Animate(charaAniParamIsWin, true);
 }
 
-bool EnemyCubeController::MaySquat() const {
-  return UnitController::MaySquat() && !isPlayTechnicalFinish && !(isStop && IsCommandedHere());
-}
+bool EnemyCubeController::MaySquat() const { return UnitController::MaySquat() && !(isStop && IsCommandedHere()); }
 
 void EnemyCubeController::PopUpPlayerName() {
   if (!Match().isEscaper) inGamePlayerNameController->ActivePlayerName(Match().playerDatas.At(senderId)->userName);

@@ -160,7 +160,6 @@ class EnemyCubeController final : public UnitController {
   void EndLeftOverStop();
 
   // enemy_actions.cpp
-  void GiveUpHiding();
   void AttackMoxtar();
   void StartStrike(float speed);
   void AttackExplosionForce();
@@ -257,7 +256,6 @@ class EnemyCubeController final : public UnitController {
   void OnEnter(Node& other, Contact contact);
   void OnExit(const Node& other, Contact contact);
   void ShowIconOutsideBush(bool isOutside);
-  bool BreaksObjects() const;
   void SetInSwamp(bool isIn);
   void KnockDown(const Node& hunterPart);
   void StrikeSurvivor(UnitController& survivor, Contact contact);
@@ -265,7 +263,7 @@ class EnemyCubeController final : public UnitController {
   void PickUp(PowerUpItemController& item, Contact contact);
   void OpenSecretItem(Contact contact);
   void StepOnTrap(TrapController& trap, Contact contact);
-  void BeCarriedOff() override;
+  void BeCarriedOff() override { ExecActiveSkill(GrowthType::randomWarpUfo); }
   void FreeTreasure(const TreasureController& treasure);
 
   // Following.

@@ -120,8 +120,8 @@ void EnemyCubeController::LookForTarget() {
     const Node& seen = hitObj->collider->GetNode();
     seen.HasTag(tag::ESCAPER) ? SeeTarget(seen) : LoseSight();
   } else if (Distance(Position(), trackingHumanUnit.Position()) <= unitCollider->Radius()) {
-    SeeTarget(
-        *trackingHumanUnit->playerUnit);  // it stands on the survivor, and a line misses the body that it starts in
+    // It stands on the survivor, and a line misses the body that it starts in.
+    SeeTarget(*trackingHumanUnit->playerUnit);
   }
 }
 

@@ -12,7 +12,6 @@ namespace qb {
 class CapsuleCollider;
 class CharacterMover;
 class Joystick2;
-struct CopyOrder;
 
 // The unit that this client's player steers. It decides everything that happens to it, applies that at once and tells
 // the room. Its source files are in local/, one for each subject.
@@ -174,7 +173,6 @@ class PlayerCubeController final : public UnitController, public ContactListener
 
   // player_movement.cpp
   void ReadInput();
-  bool MaySquat() const override;
   void Move();
   void ReportPosition();
   Routine SendTransformDelay(float pause);
@@ -206,7 +204,6 @@ class PlayerCubeController final : public UnitController, public ContactListener
   void Knock(ItemBuffType kind);
   void RevealMap(ItemBuffType kind);
   static void Startle(const Seat& seat);
-  void GiveAwayDisguise();
 
   // player_buff_ends.cpp
   void TickBuff();
@@ -290,8 +287,6 @@ class PlayerCubeController final : public UnitController, public ContactListener
 
   // player_copies.cpp
   bool RunCopySkill(GrowthType growthType);
-  void MakeRoomForCopy();
-  CopyOrder OrderCopy(int level) const;
   void SpawnDecoy(int level);
   void SpawnAttackingCopy();
   void SpawnCopy(const CopyOrder& order, bool isNoneAttackAI, int AICount);

@@ -1,5 +1,6 @@
-// The halves of lunges, warps and buffs that are the same for every unit.
+// The halves of lunges, warps, buffs and contacts that are the same for every unit.
 
+#include "engine/base/lists.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/sprite_renderer.h"
@@ -9,6 +10,7 @@
 #include "game/match/stage/power_up_item_controller.h"
 #include "game/match/stage/trap_controller.h"
 #include "game/net/room_socket_controller.h"
+#include "game/remote/enemy_cube_controller.h"
 #include "game/unit/effects/particle_controller.h"
 #include "game/unit/effects/particle_set_controller.h"
 #include "game/unit/unit_controller.h"
@@ -21,7 +23,8 @@ constexpr float JUMP_POINTER_HEIGHT = 1;
 constexpr float STUN_BURST_HEIGHT = 4;
 constexpr float STUN_BURST_SECONDS = 1;
 constexpr float GROUND_PROBE_HEIGHT = 4;
-constexpr float ABDUCTION_DELAY = 1;  // from the warp trap's stun
+constexpr float ABDUCTION_DELAY = 1;     // from the warp trap's stun
+constexpr float TRAMPLING_SCALE = 1.1f;  // from this size on, walking into a thing breaks it
 constexpr const char* BURNING_HUNTER_MODEL = "207";
 
 SphereCollider& HitAreaOf(const TrapController& pointer) { return *pointer.GetNode().Get<SphereCollider>(); }
@@ -93,6 +96,10 @@ bool UnitController::IsSlowedByLanding() const {
   return !isMoxtar && Match().currentHoldItemGrowthType == GrowthType::randomWarp;
 }
 
+void UnitController::GiveUpHiding() {
+  if (IsCanceledBuff(currentSecretItemBuffType)) EndBuffOrDebuff();
+}
+
 void UnitController::ShowStun() {
   Animate(charaAniParamIsStun, true);
   GenerateStunHitParticle(Position());
@@ -106,11 +113,9 @@ void UnitController::HideStun() {
 
 // The burst times itself, since a copy that is knocked down is gone before it is.
 void UnitController::GenerateStunHitParticle(Vec3 position) {
-  Node& burst = Node::Instantiate(Resources::LoadTemplate("Particles/StunExplosion"), position + UP * STUN_BURST_HEIGHT,
-                                  NO_ROTATION);
-  ParticleController& effect = *burst.Get<ParticleController>();
-  effect.Play();
-  effect.StartRoutine(DelayAction::Delay(STUN_BURST_SECONDS, [&burst] { burst.Destroy(); }));
+  const Ref<ParticleController> burst = SpawnEffect("Particles/StunExplosion", position + UP * STUN_BURST_HEIGHT);
+  burst->Play();
+  burst->StartRoutine(DelayAction::Delay(STUN_BURST_SECONDS, [burst] { burst->GetNode().Destroy(); }));
 }
 
 void UnitController::ActiveSuperModeEffect(Color startColor, float effectScale) {
@@ -138,6 +143,10 @@ void UnitController::InactiveBerserkEffect() {
 void UnitController::PlayShieldBreak() {
   particleSetController->StopParticle(SurvivorParamater::SurvivorActiveSkillType::godShield);
   particleSetController->PlayJumpStart();
+}
+
+void UnitController::EndShieldInvincibility() {
+  if (!HasShield() && !isJumping && !isReviving && !isRagdoll) isInvincible = false;
 }
 
 void UnitController::PlayTreasureReleaseEffect(int treasureId) {
@@ -172,6 +181,27 @@ void UnitController::EndRevival() {
   Animate(charaAniParamIsDown, false);
 }
 
+// A copy that is knocked down takes itself off the list; one in super mode refuses, and stays.
+void UnitController::MakeRoomForCopy() {
+  particleSetController->PlaySmokeBlue();
+  std::erase(spawnAIList, nullptr);
+  if (Count(spawnAIList) >= Define::MAX_SPAWN_AI_COUNT) spawnAIList.front()->ActiveSecretItemBuff(ItemBuffType::down);
+}
+
+CopyOrder UnitController::OrderCopy(int level) const {
+  return {.commanderSenderId = SenderId(),
+          .spawnPosition = Position(),
+          .spawnMoxtarId = moxtarParamater ? moxtarParamater->id : 0,
+          .spawnSurvivorId = survivorParamater ? survivorParamater->id : 0,
+          .isMoxtarAI = isMoxtar,
+          .defaultLevel = level};
+}
+
+bool UnitController::BreaksObjects() const {
+  const float sizeNeeded = isPlayingAction ? Define::CLASH_OBJECT_SCALE_MIN : TRAMPLING_SCALE;
+  return GetUnitBodyScale().x >= sizeNeeded || isSuperMode || HasShield();
+}
+
 void UnitController::LayTrap(TrapType trapType, Vec3 position) {
   Match().SetTrap(trapType, position, isMoxtar);
   roomSocketController->SendSetTrap(trapType, position, isMoxtar);
@@ -194,7 +224,9 @@ void UnitController::SufferTrap(TrapType trapType) {
     case TrapType::fire: ActiveSecretItemBuff(ItemBuffType::stunMili); break;
     case TrapType::randomWarp:
       ActiveSecretItemBuff(ItemBuffType::stun);
-      After(ABDUCTION_DELAY, [this] { BeCarriedOff(); });
+      After(ABDUCTION_DELAY, [this] {
+        if (!Match().isEndGame) BeCarriedOff();
+      });
       break;
     case TrapType::forwardWall: PlaceAhead(GrowthType::spawnWallOnTrap, Define::SPAWN_WALL_SKILL_DISTANCE); break;
     case TrapType::forwardWall_SG: PlaceAhead(GrowthType::spawnWallSGOnTrap, Define::SPAWN_WALL_SKILL_DISTANCE); break;

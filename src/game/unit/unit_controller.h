@@ -34,6 +34,7 @@ class SpriteRenderer;
 class StairDismount;
 class TrapController;
 class UnitCommonController;
+struct CopyOrder;
 
 // A hunter or survivor in a match: the local player's (PlayerCubeController) or anyone else's (EnemyCubeController).
 // The two follow rules that differ on purpose in many numbers and timings. This is the state that both keep, and the
@@ -212,12 +213,14 @@ class UnitController : public Component {
   void LandOnJumpPointer();        // the marker, if any, hits for a second
   bool IsSlowedByLanding() const;  // a survivor that brought the warp item
 
-  void ShowStun();  // the pose, the burst and the stars
+  void GiveUpHiding();  // nobody attacks or uses a skill unseen
+  void ShowStun();      // the pose, the burst and the stars
   void HideStun();
   void GenerateStunHitParticle(Vec3 position);
   void ActiveBerserkEffect();  // also a super mode
   void InactiveBerserkEffect();
   void PlayShieldBreak();
+  void EndShieldInvincibility();                   // unless something else protects the unit by now
   void PlayTreasureReleaseEffect(int treasureId);  // of the unit's treasure skill, in the treasure's colour
   void ShowFlames(bool isBurning);                 // of the one hunter whose model has its own
 
@@ -225,6 +228,10 @@ class UnitController : public Component {
   bool BeginRevival(bool isRemote);
   void EndRevival();  // harmless without one
 
+  void MakeRoomForCopy();
+  CopyOrder OrderCopy(int level) const;
+
+  bool BreaksObjects() const;                      // by touching them, as it is now
   void LayTrap(TrapType trapType, Vec3 position);  // for the unit's side, on every client
   void PlaceAhead(GrowthType objectKind, float distance);
   void SufferTrap(TrapType trapType);  // its buff, its wall or its warp

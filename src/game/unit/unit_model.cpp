@@ -129,8 +129,8 @@ void UnitController::ScheduleSquatCheck() {
 }
 
 bool UnitController::MaySquat() const {
-  return !isStun && !isDown && !IsObjectDisguise(currentSecretItemBuffType) && animationController &&
-         !charaAniParamIsRun.Value();
+  return !isStun && !isDown && !isPlayTechnicalFinish && !IsObjectDisguise(currentSecretItemBuffType) &&
+         animationController && !charaAniParamIsRun.Value();
 }
 
 Ref<UnitCommonController> UnitController::WearStageObject(int objectId) {

@@ -62,6 +62,8 @@ float DistanceSpeedRate(int level, int distance);
 
 // The speed factor of the treasure super mode; nothing once all five are free.
 std::optional<float> TreasureSuperModeRate(int releasedCount);
+// The factor on its bearer's radius: the number of freed treasures, as the speed factor tells it.
+constexpr float TreasureSuperModeWidening(float rate) { return (rate - 1) * 10; }
 
 // What each treasure stands for in the treasure skills, by its id.
 namespace treasure {

@@ -92,6 +92,18 @@ TEST(FollowedUnit, WarpsOntoItsOneMarker) {
   }
 }
 
+TEST(FollowedUnit, StaysInvincibleInAWarpThatFollowsItsBrokenShield) {
+  Field field(Hunter);
+  EnemyCubeController& unit = field.AddSurvivor({0, 0, 0});
+  unit.ActivePersistenceBuff(Define::PersistenceBuffType::Shield);
+  unit.EndPersistenceBuff(Define::PersistenceBuffType::Shield, /*isRemote=*/true);
+  unit.ExecActiveSkillRemote(GrowthType::nearWarp, {50, 0, 0}, 0, 1);
+  field.Run(0.6f);
+  ASSERT_TRUE(unit.isJumping);
+  EXPECT_TRUE(unit.isInvincible);
+  field.game.RunUntil([&] { return !unit.isInvincible; });
+}
+
 TEST(FollowedUnit, IsUnchangedByWhatDoesNotExist) {
   Field field(Survivor);
   EnemyCubeController& unit = field.AddHunter({30, 0, 0});

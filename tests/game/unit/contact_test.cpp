@@ -1,4 +1,5 @@
 #include "arena.h"
+#include "engine/physics/rigid_body.h"
 #include "game/match/stage/breakable_object_controller.h"
 #include "game/match/stage/game_stage_controller.h"
 
@@ -133,6 +134,12 @@ TEST(Traps, TheWarpTrapStunsAndThenCarriesTheUnitOff) {
   game.RunUntil([&] { return !game.Local().IsHeld(); });
   EXPECT_LT(game.Local().Position().y, 20);
   EXPECT_FALSE(game.Local().isInvincible);
+
+  game.Recenter();
+  game.StepOn(TrapType::randomWarp);
+  game.Match().TimeUp();
+  game.RunSeconds(1.1f);
+  EXPECT_FALSE(game.Local().isJumping) << "not once the match is over";
 }
 
 TEST(Shield, AbsorbsThreeTrapsOrKnocksOneHunterDown) {
@@ -159,7 +166,7 @@ TEST(Shield, TakesTheInvincibilityOfAWarpWithIt) {
   Arena game = Arena::AsSurvivor();
   PlayerCubeController& unit = game.Local();
   unit.ActivePersistenceBuff(PersistenceBuffType::Shield);
-  unit.ActiveSkillEffect(GrowthType::randomWarp);
+  unit.ActiveSkillEffect(GrowthType::nearWarp);  // onto its own place, where nothing wears the Shield down
   game.RunUntil([&] { return !unit.isJumping; });
   EXPECT_TRUE(unit.isInvincible);
 
@@ -196,6 +203,30 @@ TEST(Breakables, GiveWayToALungeOrAGiantAndLendTheirShapeToTheChangeAttack) {
     EXPECT_EQ(game.Local().breakObjectCount, row.broken);
     EXPECT_EQ(game.Buff(), row.buff);
   }
+}
+
+TEST(Debris, IsKickedOutOfTheWayAndBlastedByALunge) {
+  Arena game;
+  const auto drop = [&](Vec3 offset) -> Node& {
+    Node& piece = game.AddBlock(game.Local().Position() + offset + UP, Vec3(2));
+    piece.SetLayer(layer::BROKEN_OBJECT);
+    piece.SetTag(tag::BROKEN_OBJECT);
+    piece.Add<RigidBody>(5.0f).SetKinematic(false);
+    return piece;
+  };
+  const Node& kicked = drop(FORWARD * 6.0f);
+  game.HoldKey(Key::W);
+  game.RunSeconds(1);
+  game.HoldKey(Key::W, false);
+  EXPECT_EQ(kicked.Layer(), layer::NON_COLLISION);
+  EXPECT_GT(kicked.Position().z, 6.1f);
+
+  game.Recenter();
+  const Node& near = drop({8, 0, 10});
+  const Node& far = drop({20, 0, 10});
+  Lunge(game);
+  EXPECT_GT(near.Position().x, 10);
+  EXPECT_NEAR(far.Position().x, 20, 0.1f);
 }
 
 TEST(Items, AGoldenBananaGivesSuperModeWhichThenPassesItemsBy) {

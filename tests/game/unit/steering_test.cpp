@@ -112,7 +112,7 @@ TEST(Steering, AHunterReportsItsPositionLessOftenFarFromTheSurvivorAndNotAtAllAt
   };
   EXPECT_EQ(reportsInASecond(5), 0);
   match.game.HoldKey(Key::W);
-  EXPECT_NEAR(reportsInASecond(5), 10, 1);
+  EXPECT_NEAR(reportsInASecond(5), 9, 1) << "each pause ends on a frame, and the report waits for the next step";
   EXPECT_THAT(reportsInASecond(250), testing::AnyOf(1, 2));
 }
 

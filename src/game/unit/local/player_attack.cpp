@@ -24,7 +24,7 @@ Ref<RigidBody> BodyOf(const Collider& collider) {
 void PlayerCubeController::Attack() {
   if (!isMoxtar || !HasSideStarted() || isPlayingAction || IsHeld()) return;
 
-  GiveAwayDisguise();
+  GiveUpHiding();
   isMoving = false;
   isPlayingAction = isStop = true;
   characterController->SetEnabled(false);

@@ -89,7 +89,7 @@ void PlayerCubeController::SpeedUpForSuperMode() {
 void PlayerCubeController::StartTreasureSuperMode() {
   EndRevival();
   buffMoveSpeedRate = TreasureSuperModeRate(ReleasedTreasureCount()).value_or(buffMoveSpeedRate);
-  mainTriggerCollider->SetRadius(mainTriggerCollider->Radius() * (buffMoveSpeedRate - 1) * 10);
+  mainTriggerCollider->SetRadius(mainTriggerCollider->Radius() * TreasureSuperModeWidening(buffMoveSpeedRate));
   ActiveSuperModeEffect(colors::CLEAR, buffMoveSpeedRate);
   RefreshSpeed();
   if (HasRerays()) particleSetController->PlayTinkle();
@@ -128,11 +128,6 @@ void PlayerCubeController::RevealMap(ItemBuffType kind) {
 
 void PlayerCubeController::Startle(const Seat& seat) {
   Hud().PopUpStamp(seat->senderId, static_cast<int>(Define::StampImageType::surprise), /*isMyStamp=*/false);
-}
-
-// Nobody attacks or uses a skill unseen.
-void PlayerCubeController::GiveAwayDisguise() {
-  if (IsCanceledBuff(currentSecretItemBuffType)) EndBuffOrDebuff();
 }
 
 }  // namespace qb

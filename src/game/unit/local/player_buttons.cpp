@@ -36,7 +36,7 @@ void PlayerCubeController::DisableButtons(unsigned buttons, bool isOnDisableImag
 
 void PlayerCubeController::ExecActivateSkill() {
   if (activateSkillCount >= activateSkillCountLimit) return;
-  GiveAwayDisguise();
+  GiveUpHiding();
   ActiveSkillEffect(currentActivateSkill);
   ++activateSkillCount;
 }

@@ -13,8 +13,6 @@
 namespace qb {
 namespace {
 
-constexpr float TRAMPLING_SCALE = 1.1f;  // from this size on, walking into a thing breaks it
-
 EnemyCubeController& UnitOf(const Collider& collider) {
   return *collider.GetNode().Get<ChildColliderTriggerEnemy>()->enemyCubeController;
 }
@@ -152,8 +150,7 @@ void PlayerCubeController::TouchTreasure(int treasureId) {
 }
 
 void PlayerCubeController::TouchBreakable(Collider& other, bool isFirstTouch) {
-  const bool isBigEnough = GetUnitBodyScale().x >= (isPlayingAction ? Define::CLASH_OBJECT_SCALE_MIN : TRAMPLING_SCALE);
-  if (!isBigEnough && !isSuperMode && !HasShield()) return;
+  if (!BreaksObjects()) return;
 
   BreakableObjectColliderController& object = *other.GetNode().Get<BreakableObjectColliderController>();
   if (isFirstTouch && std::exchange(isChangeAttack, false)) {

@@ -33,22 +33,6 @@ bool PlayerCubeController::RunCopySkill(GrowthType growthType) {
   return true;
 }
 
-// A copy that is knocked down takes itself off the list; one in super mode refuses, and stays.
-void PlayerCubeController::MakeRoomForCopy() {
-  particleSetController->PlaySmokeBlue();
-  std::erase(spawnAIList, nullptr);
-  if (Count(spawnAIList) >= Define::MAX_SPAWN_AI_COUNT) spawnAIList.front()->ActiveSecretItemBuff(ItemBuffType::down);
-}
-
-CopyOrder PlayerCubeController::OrderCopy(int level) const {
-  return {.commanderSenderId = SenderId(),
-          .spawnPosition = Position(),
-          .spawnMoxtarId = moxtarParamater ? moxtarParamater->id : 0,
-          .spawnSurvivorId = survivorParamater ? survivorParamater->id : 0,
-          .isMoxtarAI = isMoxtar,
-          .defaultLevel = level};
-}
-
 void PlayerCubeController::SpawnDecoy(int level) {
   MakeRoomForCopy();
   const int count = Count(spawnAIList);

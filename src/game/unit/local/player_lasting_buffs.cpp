@@ -45,9 +45,8 @@ void PlayerCubeController::EndPersistenceBuff(Define::PersistenceBuffType kind, 
 
 // A warp that lands under the Shield leaves its own invincibility for the Shield to end.
 void PlayerCubeController::EndShieldProtection() {
-  if (HasShield()) return;
-  isInvincibleOtherThanTrap = false;
-  if (!isJumping && !isReviving && !isRagdoll) isInvincible = false;
+  isInvincibleOtherThanTrap = HasShield();
+  EndShieldInvincibility();
 }
 
 void PlayerCubeController::DecrementShield() {

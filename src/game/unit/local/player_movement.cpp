@@ -31,8 +31,6 @@ void PlayerCubeController::ReadInput() {
   }
 }
 
-bool PlayerCubeController::MaySquat() const { return !isPlayTechnicalFinish && UnitController::MaySquat(); }
-
 // Only the stick's direction counts. In the air the unit keeps the course that it had.
 void PlayerCubeController::Move() {
   if (characterController->IsGrounded()) {
