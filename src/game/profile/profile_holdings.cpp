@@ -60,7 +60,11 @@ int PlayerDataManager::GetFavoriteMoxtarOrSelected() {
   return favorite != 0 ? favorite : GeneralDataManager::Instance()->selectedMoxtarIndex;
 }
 
-int PlayerDataManager::GetEquipSurvivor() { return Read(keys::CHOSEN_SURVIVOR); }
+// An imported profile can name a survivor that this game lacks, and no match could start with that one.
+int PlayerDataManager::GetEquipSurvivor() {
+  const int survivorId = Read(keys::CHOSEN_SURVIVOR);
+  return GameDatas::SurvivorDatas.Has(survivorId) ? survivorId : 0;
+}
 void PlayerDataManager::SetEquipSurvivor(int survivorId) { Store(keys::CHOSEN_SURVIVOR, survivorId); }
 
 IdList PlayerDataManager::GetHoldItemIds() { return ReadOrFailOver<IdList>(keys::ITEMS); }

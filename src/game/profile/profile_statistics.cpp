@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/core/data/game_datas.h"
 #include "game/profile/profile_access.h"
 
 namespace qb {
@@ -138,10 +139,13 @@ int PlayerDataManager::IncrementUseSurvivorPerfectFinishCount(int survivorId) {
 IdMap PlayerDataManager::GetUseItemCount() { return ReadOrFailOver<IdMap>(keys::ITEM_USES); }
 int PlayerDataManager::IncrementUseItemCount(int itemId) { return CountUse(keys::ITEM_USES, itemId); }
 
-int PlayerDataManager::GetBattleRank() { return std::max(Read(keys::RANK), 1); }
+// An imported profile can claim any place. One that is not on the ladder would spoil every result screen.
+int PlayerDataManager::GetBattleRank() { return std::clamp(Read(keys::RANK), 1, GameDatas::BattleRankData.Last().id); }
 void PlayerDataManager::SetBattleRank(int rank) { Store(keys::RANK, rank); }
 
-int PlayerDataManager::GetBattleRankSection() { return std::max(Read(keys::RANK_SECTION), 1); }
+int PlayerDataManager::GetBattleRankSection() {
+  return std::clamp(Read(keys::RANK_SECTION), 1, GameDatas::BattleRankData[GetBattleRank() - 1].section);
+}
 void PlayerDataManager::SetBattleRankSection(int rankSection) { Store(keys::RANK_SECTION, rankSection); }
 
 int PlayerDataManager::GetRankPoint(const std::string& season) { return Read(keys::RANK_POINTS + season); }

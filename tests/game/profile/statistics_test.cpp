@@ -65,6 +65,10 @@ TEST_F(StatisticsTest, UseCountsAndRoleHistories) {
     profile->AddBattleResultHumanLast100(isWin, isPerfect);
   }
   EXPECT_THAT(profile->GetBattleResultHumanLast100(), ElementsAre(3, 1, 0));
+  profile->SetBattleRank(52);
+  profile->SetBattleRankSection(INT_MAX);
+  EXPECT_EQ(std::pair(profile->GetBattleRank(), profile->GetBattleRankSection()), std::pair(5, 10));
+  profile->SetBattleRankSection(0);
   profile->SetBattleRank(-3);
   EXPECT_EQ(profile->GetBattleRank(), 1);
 }

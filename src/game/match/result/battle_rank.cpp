@@ -7,7 +7,7 @@ namespace qb {
 
 BattleRank BattleRank::Load() {
   PlayerDataManager& profile = *PlayerDataManager::Instance();
-  return {profile.GetBattleRank(), profile.GetBattleRankSection(), profile.GetRankPoint("")};
+  return {profile.GetBattleRank(), profile.GetBattleRankSection(), std::max(profile.GetRankPoint(""), 0)};
 }
 
 void BattleRank::Store() const {
@@ -23,7 +23,7 @@ bool BattleRank::IsTop() const { return rank == GameDatas::BattleRankData.Last()
 
 BattleRank BattleRank::Plus(int addPoint) const {
   if (IsTop()) return *this;
-  const int surplus = points + addPoint - SectionTotal();
+  const int surplus = points - SectionTotal() + addPoint;
   if (surplus < 0) return {rank, section, points + addPoint};
   return section < Data().section ? BattleRank{rank, section + 1, surplus} : BattleRank{rank + 1, 1, surplus};
 }
