@@ -1,5 +1,7 @@
 #include "game/core/common_panel/currency_displays.h"
 
+#include <climits>
+
 #include "engine/anim/particle_emitter.h"
 #include "engine/ui/label.h"
 #include "game/core/audio_manager.h"
@@ -39,7 +41,8 @@ Routine CurrencyDisplay::CountUp(int rest) {
     currency.burst->Play();
     AudioManager::Instance()->PlaySE("GET_COIN");
     const int added = std::min(rest, currency.step);
-    currency.balanceText->SetText(std::to_string(int64_t{text::ToInt(currency.balanceText->Text())} + added));
+    const int shown = std::min(text::ToInt(currency.balanceText->Text()), INT_MAX - added);
+    currency.balanceText->SetText(std::to_string(shown + added));
     rest -= added;
     co_await Seconds(currency.stepSeconds);
   }
