@@ -72,11 +72,21 @@ void Merge(Node& group, float chunkSize, float drawDistance) {
   for (const auto& chunk : group.GetAllInChildren<MeshRenderer>()) chunk->drawDistance = drawDistance;
 }
 
-// The backdrop cannot turn to glass, and from inside a mesh its outline would cover the whole picture.
-void DropOutlines(Node& group, Scenery& scenery) {
+// The backdrop does without outlines. Only a flight takes the camera into it, and then a whole chunk turns to glass.
+void MergeBackdrop(Node& group, float drawDistance, Scenery& scenery) {
+  std::vector<Extent> props;
+  for (const auto& prop : group.GetAllInChildren<MeshRenderer>()) props.push_back(prop->WorldExtent());
+  Merge(group, FAR_CHUNK_SIZE, drawDistance);
   for (const auto& chunk : group.GetAllInChildren<MeshRenderer>()) {
+    if (chunk->IsDoomed()) continue;
     chunk->OwnMaterial().outlineWidth = 0;
     scenery.propMaterials.push_back(chunk->materials.front());
+    const Extent whole = chunk->WorldExtent();
+    scenery.obstacles.push_back({chunk});
+    for (const Extent& prop : props) {
+      const Vec3 middle = prop.Center();
+      if (glm::clamp(middle, whole.min, whole.max) == middle) scenery.obstacles.back().props.push_back(prop);
+    }
   }
 }
 
@@ -93,14 +103,13 @@ void BuildProps(Node& root, const StageLayout& layout, Scenery& scenery) {
     MeshRenderer& renderer = AddModel(prop.spot.AddNode(group, prop.kind->name), model);
     renderer.castsShadow = !isFar && !isSmall;
     renderer.drawDistance = layout.sky.hazeEnd;
-    if (&group == &tall) scenery.tallProps.emplace_back(renderer);
+    if (&group == &tall) scenery.obstacles.push_back({renderer, {renderer.WorldExtent()}});
     if (prop.kind->sign) HangSign(root, prop, scenery);
     if (!Contains(scenery.propMaterials, model.material)) scenery.propMaterials.push_back(model.material);
   }
   Merge(small, CHUNK_SIZE, SMALL_PROP_SIGHT);
   Merge(low, CHUNK_SIZE, layout.sky.hazeEnd * LOW_PROP_SIGHT);
-  Merge(far, FAR_CHUNK_SIZE, layout.sky.hazeEnd * FAR_PROP_SIGHT);
-  DropOutlines(far, scenery);
+  MergeBackdrop(far, layout.sky.hazeEnd * FAR_PROP_SIGHT, scenery);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.h"
+#include "game/match/stage/scenery_fader.h"
 #include "scenes/stage/stage_layout.h"
 
 namespace qb {
@@ -10,7 +11,7 @@ namespace qb {
 // The parts of a stage's scenery that the game may want to change.
 struct Scenery {
   Ref<Atmosphere> atmosphere;
-  std::vector<Ref<MeshRenderer>> tallProps;  // those that the camera can get into or behind
+  std::vector<SceneryFader::Obstacle> obstacles;  // those that the camera can get into or behind
   std::vector<Ref<SpriteRenderer>> signs;
   std::vector<std::shared_ptr<Material>> groundMaterials, propMaterials;
 };

@@ -19,8 +19,9 @@ Spot SpotAt(Vec2 point, float yaw) { return {{point.x, 0, point.y}, yaw}; }
 
 std::vector<Spot> Listed(const Json& points) {
   std::vector<Spot> spots;
-  for (const Json& point : points)
+  for (const Json& point : points) {
     spots.push_back(SpotAt(point.get<Vec2>(), point.size() > 2 ? point[2].get<float>() : 0));
+  }
   return spots;
 }
 

@@ -88,7 +88,7 @@ void AddLooks(Node& root, const StageLayout& layout, GameStageController& stage)
   const Scenery scenery = BuildScenery(node, layout);
   node.Add<LightmapTemplate>().Setup();
   auto& fader = node.Add<SceneryFader>();
-  for (const auto& prop : scenery.tallProps) fader.Watch(*prop);
+  for (const auto& obstacle : scenery.obstacles) fader.Watch(obstacle);
   stage.atmosphere = scenery.atmosphere;
   stage.kanbanList = scenery.signs;
   stage.changeColorMaterials = scenery.groundMaterials;

@@ -1,3 +1,4 @@
+#include "engine/base/lists.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/world/resources.h"
@@ -87,7 +88,7 @@ void InGameUIManager::SetupTreasureIcons() {
 }
 
 void InGameUIManager::ChangeTreasureIcon(int treasureId) {
-  if (treasureId < 0 || treasureId >= std::ssize(treasureIcons)) return;
+  if (!HasIndex(treasureIcons, treasureId)) return;
   treasureIcons[treasureId]->Release();
   minimapTreasureIconsController->Release(treasureId);
   if (InGameManager::Instance()->isEscaper) return;

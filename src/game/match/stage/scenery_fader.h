@@ -6,26 +6,30 @@
 
 namespace qb {
 
-// Turns trees and houses to glass while they stand between the camera and the local unit. The camera passes through
-// them, and would otherwise show nothing but their insides.
+// Turns trees and houses to glass while they stand between the camera and the unit that it follows. The camera passes
+// through them, and so does a survivor who flies out of the stage.
 class SceneryFader : public Component {
  public:
-  void Watch(MeshRenderer& renderer);  // which never moves
+  // A mesh that never moves, and the room taken by each of the props that it draws. They all fade together.
+  struct Obstacle {
+    Ref<MeshRenderer> renderer;
+    std::vector<Extent> props;
+  };
+
+  void Watch(Obstacle obstacle);
 
  protected:
   void OnLateFrame() override;
 
  private:
-  struct Prop {
-    Ref<MeshRenderer> renderer;
+  struct Watched : Obstacle {
     std::shared_ptr<Material> solid;
-    Extent reach;
     float opacity = 1;
   };
 
-  static void Fade(Prop& prop, float goal);
+  static void Fade(Watched& obstacle, float goal);
 
-  std::vector<Prop> props;
+  std::vector<Watched> obstacles;
 };
 
 }  // namespace qb

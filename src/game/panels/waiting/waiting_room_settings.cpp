@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/base/guard.h"
+#include "engine/base/lists.h"
 #include "engine/ui/button.h"
 #include "game/core/common_panel_manager.h"
 #include "game/core/data/game_datas.h"
@@ -26,10 +27,6 @@ int Stepped(int index, size_t choices, bool isRight) {
 template <class T>
 int IndexOf(const std::vector<T>& list, const T& value) {
   return static_cast<int>(std::ranges::find(list, value) - list.begin());
-}
-
-bool Holds(const std::vector<std::string>& list, const std::string& value) {
-  return IndexOf(list, value) < std::ssize(list);
 }
 
 }  // namespace
@@ -63,7 +60,7 @@ void MatchingInfoPanelManager::ShowRoomSettings() {
 
 void MatchingInfoPanelManager::OnClickRoomSettingButton() {
   ListPlayers();
-  if (!Holds(playerSenderIdList, roomSettingHumanSenderId)) roomSettingHumanSenderId = RANDOM_SURVIVOR;
+  if (!Contains(playerSenderIdList, roomSettingHumanSenderId)) roomSettingHumanSenderId = RANDOM_SURVIVOR;
   ShowRoomSettings();
   roomSettingPopUp->SetActive(true);
 }
@@ -117,7 +114,7 @@ void MatchingInfoPanelManager::StartCustomGame() {
     return CommonPanelManager::Instance()->OpenCommonPopUp(message, [](bool) {});
   }
   StopGathering();
-  if (!Holds(playerSenderIdList, roomSettingHumanSenderId)) roomSettingHumanSenderId = RANDOM_SURVIVOR;
+  if (!Contains(playerSenderIdList, roomSettingHumanSenderId)) roomSettingHumanSenderId = RANDOM_SURVIVOR;
   const bool isStageChosen = GameDatas::GameStageDatas.Has(roomSettingStageId);
   roomSocketController->StartCustomGame({
       .StageId = isStageChosen ? roomSettingStageId : InGameManager::GetRandomStageData().first,

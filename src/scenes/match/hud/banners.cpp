@@ -31,8 +31,9 @@ void BuildCountDown(ui::Box& screen, InGameUIManager& hud) {
   auto& banner = box.Attach<CountDownController>();
   hud.countDownController = banner;
 
-  for (int number = 1; number <= Define::GAME_START_COUNT_DOWN_SEC; ++number)
+  for (int number = 1; number <= Define::GAME_START_COUNT_DOWN_SEC; ++number) {
     banner.countDownSprites.push_back(DigitSprite(number));
+  }
   banner.countDownImage = Picture(box, "Number", "").Sized({320, 448}).Tint(palette::BANANA).Hidden();
   banner.countDownAnimation = banner.countDownImage->Attach<ClipPlayer>(NumberLands());
 
