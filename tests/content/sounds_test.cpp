@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "engine/audio/audio_clip.h"
+#include "game/core/data/game_datas.h"
 #include "support/world_test.h"
 #include "synth/score.h"
 
@@ -38,7 +39,9 @@ TEST_F(SoundsTest, EverySoundIsAudibleAndNeitherClipsNorClicksAtItsEnds) {
 }
 
 TEST_F(SoundsTest, TheSoundsThatTheGameAsksForAreThere) {
-  for (const std::string name : {"TOP", "MATCHING", "BATTLE_BGM_1", "BATTLE_BGM_2", "BATTLE_BGM_3"}) {
+  std::vector<std::string> tunes{"TOP", "MATCHING"};
+  for (const auto& stage : GameDatas::GameStageDatas) tunes.emplace_back(stage.bgmName);
+  for (const std::string& name : tunes) {
     const auto tune = AudioClip::Load("Audio/BGM/" + name);
     ASSERT_TRUE(tune) << name;
     EXPECT_GE(tune->Length(), 30) << name;

@@ -178,7 +178,6 @@ void RoomSocketController::InterruptionGame() {
 void RoomSocketController::LeaveWithPopUp(std::string_view textKey, Action act) {
   CloseConnection();
   isLeaving = true;
-  InGameManager::Instance()->outGameCanvasCamera->SetEnabled(true);  // pop-ups show through it, and play turns it off
   const auto goHome = [act] {
     Call(act);
     CommonPanelManager::Instance()->LoadOutGameScene();

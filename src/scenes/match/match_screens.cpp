@@ -39,7 +39,10 @@ void BuildMatchScreens(Node& sceneRoot, InGameManager& match, RoomSocketControll
   hud.inGameUICanvas = inGame.FindCanvas();
   BuildHud(inGame, hud, match);
 
-  match.outGameCanvasCamera = hud.outGameCamera = ScreenCamera(sceneRoot, "OutGameCamera", OUT_GAME_ORDER);
+  // The common pop-ups show through this camera. It is never off, so the back key can ask its question during play.
+  match.outGameCanvasCamera = hud.inGameUICanvas->camera;
+
+  hud.outGameCamera = ScreenCamera(sceneRoot, "OutGameCamera", OUT_GAME_ORDER);
   hud.outGameCamera->backdrop = Camera::Backdrop::Color;  // which spares drawing the stage behind the waiting room
   hud.outGameCamera->background = palette::NIGHT;
   auto& outGame = ScreenRoot(sceneRoot, "OutGameCanvas", 1, hud.outGameCamera);

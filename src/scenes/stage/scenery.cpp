@@ -13,11 +13,12 @@ constexpr float TILE_SIZE = 16;
 constexpr float TOP_COAT_HEIGHT = 0.02f;  // under the units' shadows
 constexpr float COAT_THICKNESS = 0.0015f;
 
-constexpr float CHUNK_SIZE = 24;
+constexpr float SMALL_CHUNK_SIZE = 16;
+constexpr float LOW_CHUNK_SIZE = 20;
 constexpr float FAR_CHUNK_SIZE = 44;
 constexpr float SMALL_PROP_HEIGHT = 1.7f;  // Flowers and pebbles: they throw no shadow, and show only nearby.
 constexpr float SMALL_PROP_SIGHT = 28;
-// Shares of the haze's depth beyond which a chunk is left out. Low props are behind others by then.
+// Shares of the haze's depth beyond which props are left out. Low props are behind others by then.
 constexpr float LOW_PROP_SIGHT = 0.57f;
 constexpr float FAR_PROP_SIGHT = 0.85f;
 constexpr float CAMERA_HEIGHT = 6.6f;   // the lowest that it usually is
@@ -98,17 +99,17 @@ void BuildProps(Node& root, const StageLayout& layout, Scenery& scenery) {
     const float height = model.extent.max.y * prop.spot.scale.y;
     const bool isFar = layout.Overshoot(prop.spot.Ground()) > CAMERA_OVERSHOOT;
     const bool isSmall = height < SMALL_PROP_HEIGHT && !prop.kind->solid;
-    Node& group = isFar ? far : isSmall ? small : height < CAMERA_HEIGHT ? low : tall;
+    Node& group = isSmall ? small : isFar ? far : height < CAMERA_HEIGHT ? low : tall;
 
     MeshRenderer& renderer = AddModel(prop.spot.AddNode(group, prop.kind->name), model);
     renderer.castsShadow = !isFar && !isSmall;
-    renderer.drawDistance = layout.sky.hazeEnd;
+    renderer.drawDistance = layout.sky.hazeEnd * FAR_PROP_SIGHT;
     if (&group == &tall) scenery.obstacles.push_back({renderer, {renderer.WorldExtent()}});
     if (prop.kind->sign) HangSign(root, prop, scenery);
     if (!Contains(scenery.propMaterials, model.material)) scenery.propMaterials.push_back(model.material);
   }
-  Merge(small, CHUNK_SIZE, SMALL_PROP_SIGHT);
-  Merge(low, CHUNK_SIZE, layout.sky.hazeEnd * LOW_PROP_SIGHT);
+  Merge(small, SMALL_CHUNK_SIZE, SMALL_PROP_SIGHT);
+  Merge(low, LOW_CHUNK_SIZE, layout.sky.hazeEnd * LOW_PROP_SIGHT);
   MergeBackdrop(far, layout.sky.hazeEnd * FAR_PROP_SIGHT, scenery);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "game/core/common_panel_manager.h"
 #include "game/core/data/game_datas.h"
 #include "game/match/hud/in_game_player_name_controller.h"
 #include "game/match/hud/in_game_stamp_controller.h"
@@ -277,6 +278,16 @@ TEST(Hud, TheEndCanBeSharedAndSkipped) {
   game.Tap("InGameCanvas/Skip");
   game.RunUntil([&] { return game.Match().isResult; });
   EXPECT_FALSE(game.IsShown("InGameCanvas"));
+}
+
+TEST(Hud, TheBackKeyAsksItsQuestionInFrontOfPlay) {
+  OfflineMatch game(QUIET_HUNTER);
+  CommonPanelManager& common = *CommonPanelManager::Instance();
+  game.HitKey(Key::Back);
+  game.RunSeconds(0.5f);
+  EXPECT_TRUE(game.CanReach(*common.commonPopUpSubmitButton));
+  game.Tap(*common.commonPopUpCanselButton);
+  game.WaitFor("Attack");
 }
 
 // Pictures to look at, with as much on the screen at once as play can bring.

@@ -154,6 +154,22 @@ TEST_F(StageTest, ToppledThingsSinkAndExplosionsShakeANearbyCamera) {
   EXPECT_FALSE(stump);
 }
 
+TEST_F(StageTest, ABreakableBlushesOnlyWhileTheLocalUnitIsNear) {
+  const Ref<BreakableObjectController> crate = Intact(BreakType::Crush);
+  const auto palestGreenFrom = [&](float distance) {
+    game.Place(match.myUnit, crate->GetNode().Position() - FORWARD * distance);
+    match.playerFollowCamera->SetUp(true, match.myUnit->playerUnit, false);
+    game.RunSeconds(1);  // a pulse that is under way ends
+    float green = 1;
+    for (int frame = 0; frame < 60; ++frame, game.RunFrames()) {
+      green = std::min(green, crate->render->materials[0]->color.g);
+    }
+    return green;
+  };
+  EXPECT_LT(palestGreenFrom(7), 0.7f);
+  EXPECT_EQ(palestGreenFrom(16), 1);
+}
+
 TEST_F(StageTest, ARenewedSetIsWholeAgain) {
   const auto count = [&] { return stage.BreakableObjects->GetNode().ChildCount(); };
   const int whole = count();
@@ -230,6 +246,19 @@ TEST_F(StageTest, ATreeTurnsToGlassWhileTheCameraIsInIt) {
   };
   EXPECT_LT(opacityFrom(FORWARD * 7.0f), 0.5f);
   EXPECT_EQ(opacityFrom(FORWARD * 20.0f), 1);
+}
+
+TEST_F(StageTest, TheBackdropTurnsToGlassAroundASurvivorWhoLandsInIt) {
+  const auto chunks = stage.GetNode().FindDescendant("Far")->GetAllInChildren<MeshRenderer>();
+  const auto isGlass = [](const Ref<MeshRenderer>& chunk) { return chunk->materials[0]->Opacity() < 0.5f; };
+  EXPECT_FALSE(std::ranges::any_of(chunks, isGlass));
+
+  Node& body = Node::Create("Body");
+  body.SetPosition({0, 0, 112});  // among the trees that ring the forest
+  match.playerFollowCamera->player = body;
+  match.TimeUp();
+  game.RunSeconds(0.3f);
+  EXPECT_THAT(std::ranges::count_if(chunks, isGlass), testing::AllOf(testing::Gt(0), testing::Lt(5)));
 }
 
 TEST_F(SurvivorStageTest, TheBoundaryHoldsARunnerButNotAFlyingSurvivor) {
