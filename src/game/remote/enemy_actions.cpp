@@ -39,7 +39,11 @@ void EnemyCubeController::RemoteAttackMoxtar(int endAttackFrame, Vec3 startAttac
   isStop = true;
   const float secondsLeft =
       static_cast<float>(int64_t{endAttackFrame} - roomSocketController->frameCounter) / STEPS_PER_SECOND;
-  if (secondsLeft > 0) StartStrike(1 / secondsLeft);
+  if (secondsLeft <= 0) return;
+
+  // A player may recover sooner than its replay, whose end would then strand the new strike.
+  if (attackAnimator->IsEnabled()) attackAnimator->Play("Ready");
+  StartStrike(1 / secondsLeft);
 }
 
 void EnemyCubeController::AttackMoxtar() {
@@ -136,13 +140,12 @@ void EnemyCubeController::TakeOff(Vec3 fallPosition, float pointerScale, bool is
 void EnemyCubeController::MoveToLanding() {
   SetTransformData(jumpFallPosition, {});
   GetNode().SetPosition(jumpFallPosition);
+  Animate(charaAniParamIsJump, false);
   Animate(charaAniParamIsJumpStun, false);
 }
 
 void EnemyCubeController::RemoteJumpEnd() {
-  if (!isJumping) return;
-  MoveToLanding();
-  Animate(charaAniParamIsJump, false);
+  if (isJumping) MoveToLanding();
 }
 
 void EnemyCubeController::RemoteJumpFallEnd() {
@@ -153,8 +156,8 @@ void EnemyCubeController::RemoteJumpFallEnd() {
 }
 
 void EnemyCubeController::RemoteJumpFallStanEnd() {
+  if (isJumping) return;  // the next warp has begun already, as when it landed on a warp trap
   if (!HasShield()) isInvincible = false;
-  isJumping = false;
   isAI ? EndStop() : Animate(charaAniParamIsRun, true);
   if (IsSlowedByLanding()) ActiveSecretItemBuff(ItemBuffType::longSlow);
 }

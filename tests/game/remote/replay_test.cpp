@@ -65,6 +65,20 @@ TEST(FollowedUnit, StrikesInTheTimeLeftAndDropsItsDisguise) {
   EXPECT_GT(Distance(unit.Position(), Vec3(48, 0, 0)), 3);
 }
 
+// Its player recovers faster than the replay does.
+TEST(FollowedUnit, CutsItsLastStrikeShortForTheNext) {
+  Field field(Survivor);
+  EnemyCubeController& unit = field.AddHunter({30, 0, 0});
+  for (const float gap : {1.3f, 0.5f}) {
+    unit.RemoteAttackMoxtar(StepsFromNow(field, 51), {30, 0, 0}, {0, 90, 0});
+    field.Run(gap);
+    unit.RemoteAttackMoxtar(StepsFromNow(field, 51), {40, 0, 0}, {0, 90, 0});
+    field.Run(2);
+    EXPECT_FALSE(unit.isPlayingAction);
+    EXPECT_THAT(unit.Position(), IsNear(Vec3(48, 0, 0), 0.3f));
+  }
+}
+
 TEST(FollowedUnit, OnlyTakesThePoseOfALateStrike) {
   Field field(Survivor);
   EnemyCubeController& unit = field.AddHunter({30, 0, 0});
@@ -89,6 +103,20 @@ TEST(FollowedUnit, WarpsOntoItsOneMarker) {
     field.game.RunUntil([&] { return !unit.isInvincible; });
     EXPECT_EQ(unit.Position(), landing);
     EXPECT_FALSE(unit.isJumping);
+  }
+}
+
+TEST(FollowedUnit, ComesToRestAfterAWarpThatBeginsBeforeTheLastHasEnded) {
+  Field field(Survivor);
+  EnemyCubeController& unit = field.AddHunter({30, 0, 0});
+  for (const char* clip : {"JumpFall", "JumpFallStan"}) {
+    SCOPED_TRACE(clip);
+    unit.ExecActiveSkillRemote(GrowthType::nearWarp, {-50, 0, 0}, 0, 1);
+    field.game.RunUntil([&] { return unit.animationController->StateName() == clip; });
+    unit.ExecActiveSkillRemote(GrowthType::nearWarp, {0, 0, 60}, 0, 1);
+    field.Run(6);
+    EXPECT_EQ(unit.Position(), Vec3(0, 0, 60));
+    EXPECT_FALSE(unit.isInvincible || unit.animationController->GetBool("isJump"));
   }
 }
 

@@ -142,6 +142,22 @@ TEST(Buffs, AnAttackGivesADisguiseAwayAndTheSurvivorsShapeForbidsIt) {
   EXPECT_EQ(unit.animationController->StateName(), "Attack");
 }
 
+TEST(Buffs, TheSurvivorsShapeDoesNotFreeAHunterFromItsLunge) {
+  Arena game;
+  PlayerCubeController& unit = game.Local();
+  unit.Attack();
+  unit.ActiveSecretItemBuff(changeSurvivor);
+  unit.EndBuffOrDebuff();
+  game.RunUntil([&] { return !unit.isPlayingAction; });
+  unit.ChangeAttack();
+  game.RunSeconds(2);
+
+  const Vec3 before = unit.Position();
+  game.HoldKey(Key::W);
+  game.RunSeconds(1);
+  EXPECT_GT(Distance(before, unit.Position()), 5);
+}
+
 TEST(Buffs, NoDisguiseInterruptsAWarp) {
   Arena game = Arena::AsSurvivor();
   game.Local().ActiveSkillEffect(GrowthType::randomWarp);

@@ -65,7 +65,7 @@ void PlayerCubeController::ChangeIntoHunter() {
 void PlayerCubeController::ChangeIntoSurvivor() {
   if (isInvincible) return;
   WearModelOf(*Match().humanUnit.Unit())->CloseHideSilhouette();
-  isStop = false;
+  if (!attackAnimator->IsEnabled()) isStop = false;  // a lunge holds the unit until it has recovered
   isBanAction = true;
   StepOutInDisguise();
   ScaleChange(1, /*asMoxtar=*/false, 0, /*isNotShowParticle=*/true, /*isNotChangeCameraDistance=*/true);
