@@ -1,4 +1,5 @@
 // A room whose server and members say anything, at any time.
+#include "engine/world/scenes.h"
 #include "errands.h"
 #include "game/core/common_panel_manager.h"
 #include "game/net/room_socket_controller.h"
@@ -17,6 +18,8 @@ using testing::AnyOf;
 using testing::EndsWith;
 using testing::StartsWith;
 
+constexpr char OWN_ID[] = "77";
+
 struct Message {
   std::string event;
   Json body;
@@ -27,10 +30,14 @@ class HostileRoom : public testing::TestWithParam<int> {
   HostileRoom() {
     BecomeARegular();
     PlayerDataManager::Instance()->IncrementCoin(SAVINGS);
+    // A drawn id would differ in length from run to run, and so would the damage.
+    Scenes::OnLoaded().Add([](const std::string& scene) {
+      if (scene == "InGame") MatchView::Room().senderId = OWN_ID;
+    });
   }
 
   std::string Someone() {
-    return mangler.Pick(std::array<std::string, 7>{"11", "12", "13", "1", "11_0", "12_1", online.Room().senderId});
+    return mangler.Pick(std::array<std::string, 7>{"11", "12", "13", "1", "11_0", "12_1", OWN_ID});
   }
   Json Somewhere() { return {mangler.Below(120) - 60.0f, 0.0f, mangler.Below(120) - 60.0f}; }
   Json Facing() { return {0.0f, static_cast<float>(mangler.Below(360)), 0.0f}; }
