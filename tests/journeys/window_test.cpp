@@ -19,6 +19,8 @@ using namespace std::chrono_literals;
 
 const glm::ivec2 WINDOW_SIZE{480, 270};
 constexpr float SETTLING_SECONDS = 0.6f;
+// The desktop's libraries leak, and the graphics driver is unloaded before a suppression could name it.
+constexpr char NO_LEAK_CHECK[] = "ASAN_OPTIONS=detect_leaks=0";
 
 // Nearly all of the area has nearly the same colours in both.
 bool LookAlike(const Bitmap& one, const Bitmap& other, Rect area) {
@@ -39,7 +41,7 @@ class RealWindow : public testing::Test {
   void Launch() {
     const std::string port = std::to_string(peer.Port());
     program.emplace(
-        display.Showing({"LANGUAGE=en", "ALSOFT_DRIVERS=null", ChildProcess::Sibling("quellbrook"), "--seed", "1",
+        display.Showing({"LANGUAGE=en", "ALSOFT_DRIVERS=null", NO_LEAK_CHECK, ChildProcess::Sibling("quellbrook"), "--seed", "1",
                          "--data-dir", profile.path, "--window", fmt::format("{}x{}", WINDOW_SIZE.x, WINDOW_SIZE.y),
                          "--room-host", "127.0.0.1", "--room-port", port}));
     twin.Restart();
