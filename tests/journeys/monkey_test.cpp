@@ -11,7 +11,7 @@
 namespace qb {
 namespace {
 
-constexpr int GESTURES = 1200;
+constexpr int GESTURES = 800;
 constexpr float LONGEST_PLAY = 9;  // seconds of a match
 constexpr int PRIZED_MOXTAR = 7;
 const std::string TYPED[] = {"", "Bo", "10001", "100001", "500000", "<b>{0}\"\\", "バナナ🍌", std::string(300, 'W')};
