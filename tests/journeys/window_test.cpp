@@ -40,10 +40,10 @@ class RealWindow : public testing::Test {
  protected:
   void Launch() {
     const std::string port = std::to_string(peer.Port());
-    program.emplace(
-        display.Showing({"LANGUAGE=en", "ALSOFT_DRIVERS=null", NO_LEAK_CHECK, ChildProcess::Sibling("quellbrook"), "--seed", "1",
-                         "--data-dir", profile.path, "--window", fmt::format("{}x{}", WINDOW_SIZE.x, WINDOW_SIZE.y),
-                         "--room-host", "127.0.0.1", "--room-port", port}));
+    program.emplace(display.Showing({"LANGUAGE=en", "ALSOFT_DRIVERS=null", NO_LEAK_CHECK,
+                                     ChildProcess::Sibling("quellbrook"), "--seed", "1", "--data-dir", profile.path,
+                                     "--window", fmt::format("{}x{}", WINDOW_SIZE.x, WINDOW_SIZE.y), "--room-host",
+                                     "127.0.0.1", "--room-port", port}));
     twin.Restart();
     twin.Open("OutGame");
   }
