@@ -24,7 +24,7 @@ namespace {
 
 using Role = MatchSetup::Role;
 
-constexpr size_t FRAMES_IN_EACH_ROLE = 900;
+constexpr size_t FRAMES_IN_EACH_ROLE = 600;
 constexpr int PROFILE_SAVES = 5000;
 
 void Print(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name, value); }
@@ -44,6 +44,7 @@ class WindowedGame {
  public:
   struct StageRun {
     double loadSeconds = 0;
+    double loadCpuSeconds = 0;
     double cpuSeconds = 0;
     std::vector<double> frameSeconds;
   };
@@ -55,8 +56,10 @@ class WindowedGame {
     for (const Role role : {Role::Hunter, Role::Survivor}) {
       // The load counts all the work up to the first picture: the match's screens, the stage, its meshes and the units.
       const Clock::time_point start = Clock::now();
+      const double cpuAtLoad = usage::CpuSeconds();
       StartOfflineMatch(game, SetupFor(stageId, role));
       RunFrame();
+      run.loadCpuSeconds = std::max(run.loadCpuSeconds, usage::CpuSeconds() - cpuAtLoad);
       run.loadSeconds = std::max(run.loadSeconds, SecondsSince(start));
 
       game.RunUntil([] { return MatchView::Match().IsStartGameTracker(); });
@@ -128,14 +131,14 @@ void MeasureWindow() {
   double lateFrameSeconds = 0;
   double longestLoad = 0;
   for (const GameStageParamter& stage : GameDatas::GameStageDatas) {
-    auto [loadSeconds, cpuSeconds, frames] = game.PlayStage(stage.id);
+    auto [loadSeconds, loadCpuSeconds, cpuSeconds, frames] = game.PlayStage(stage.id);
     std::ranges::sort(frames);
     const auto count = static_cast<double>(frames.size());
     const double rate = count / std::reduce(frames.begin(), frames.end());
     const double late = frames[frames.size() * 99 / 100];
-    fmt::print(stderr,
-               "  stage {}: loads in {:.2f} s; {:.0f} frames a second, 99 % within {:.1f} ms, {:.1f} ms of CPU each\n",
-               stage.id, loadSeconds, rate, late * 1000, cpuSeconds / count * 1000);
+    fmt::print(stderr, "  stage {}: loads in {:.2f} s, with {:.2f} s of CPU; ", stage.id, loadSeconds, loadCpuSeconds);
+    fmt::print(stderr, "{:.0f} frames a second, 99 % within {:.1f} ms, {:.1f} ms of CPU each\n", rate, late * 1000,
+               cpuSeconds / count * 1000);
     if (rate < lowestRate) std::tie(lowestRate, lateFrameSeconds) = std::pair(rate, late);
     longestLoad = std::max(longestLoad, loadSeconds);
   }

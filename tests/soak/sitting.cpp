@@ -5,6 +5,7 @@
 #include "engine/base/lists.h"
 #include "game/core/data/game_datas.h"
 #include "game/profile/player_data_manager.h"
+#include "game/unit/player_cube_controller.h"
 #include "soak/unit_watch.h"
 #include "support/match_fixture.h"
 #include "support/process_usage.h"
@@ -17,10 +18,13 @@ using Role = MatchSetup::Role;
 
 constexpr float LONGEST_MATCH_SECONDS = Define::GAME_TIME + 5;
 constexpr int LONGEST_ENDING_SECONDS = 60;
+constexpr float FED_SHARE = 0.7f;  // of the matches
+constexpr int FRAMES_BETWEEN_MEALS = 45;
+constexpr float SURVIVORS_MEAL = 0.08f;  // of its gauge
 constexpr float AFTERMATH_SECONDS = 3;
 constexpr const char* WAY_HOME[] = {"Skip", "Offer/Collect", "Plain/Collect", "CommonPopUp/Ok", "ResultPanel/Home"};
 // By the middle of a sitting every stage has been loaded. What may come on top is the models of further units.
-constexpr double GREATEST_GROWTH_MIB = 4;
+constexpr double GREATEST_GROWTH_MIB = 1;
 
 struct Outfit {
   int moxtarId;
@@ -58,10 +62,26 @@ std::string Describe(const MatchSetup& setup) {
   return fmt::format("{} and item {} on stage {}", unit, *setup.heldItemId, setup.stageId);
 }
 
+std::string DescribeOutcome() {
+  const InGameManager& match = MatchView::Match();
+  const PlayerCubeController& unit = MatchView::Local();
+  const char* ending = match.isMoxtarWin ? "a catch" : match.isHumanWin ? "time up" : "all treasures";
+  return fmt::format("{} after {:.0f} s, with {} bananas, {} skills and {} item used", ending, match.countTime,
+                     unit.gotBananaCounter, unit.activateSkillCount, unit.isUsedItem ? "the" : "no");
+}
+
 void ThrowWhatWasCaught(GameDriver& game) {
   for (const auto& messages : {game.TakeFailures(), game.TakeMissingTexts()}) {
     if (!messages.empty()) throw std::runtime_error(messages.front());
   }
+}
+
+// Left to itself, a unit seldom eats enough to reach its last skills before the match is over.
+void Feed(PlayerCubeController& unit) {
+  const InGameManager& match = MatchView::Match();
+  if (Time::FrameCount() % FRAMES_BETWEEN_MEALS != 0 || !match.isStartGame || !match.IsStartGameTracker()) return;
+  if (unit.isSuperMode || unit.isInvincible || unit.HasShield()) return;  // it could not pick a banana up either
+  unit.GetBanana(unit.isMoxtar ? 1 : SURVIVORS_MEAL);
 }
 
 void PlayMatch(GameDriver& game, const MatchSetup& setup, uint64_t seed) {
@@ -71,8 +91,10 @@ void PlayMatch(GameDriver& game, const MatchSetup& setup, uint64_t seed) {
 
   ScriptedPlayer player(seed);
   UnitWatch watch;
+  const bool isFed = RandomStream(seed).Value() < FED_SHARE;
   const auto isOver = [&] {
     watch.Check();
+    if (isFed) Feed(MatchView::Local());
     player.Act();
     return MatchView::Match().isEndGame;
   };
@@ -101,17 +123,13 @@ void PlaySitting(uint64_t seed, int matchCount, bool isVerbose, Tally& tally) {
     ++tally.matches;
     try {
       PlayMatch(game, setup, number);
-      const bool haveHuntersWon = MatchView::Match().isMoxtarWin;
-      const float seconds = MatchView::Match().countTime;
-      ++(haveHuntersWon ? tally.hunterWins : tally.survivorWins);
+      const std::string outcome = DescribeOutcome();
+      ++(MatchView::Match().isMoxtarWin ? tally.hunterWins : tally.survivorWins);
       GoHome(game);
       ThrowWhatWasCaught(game);
 
       const double heapMib = usage::HeapMib();
-      if (isVerbose) {
-        fmt::print("{}: {} after {:.0f} s; {:.2f} MiB in use\n", Describe(setup),
-                   haveHuntersWon ? "caught" : "got away", seconds, heapMib);
-      }
+      if (isVerbose) fmt::print("{}: {}; {:.2f} MiB in use\n", Describe(setup), outcome, heapMib);
       if (played == MATCHES_PER_SITTING / 2) settledHeapMib = heapMib;
       if (settledHeapMib && heapMib > *settledHeapMib + GREATEST_GROWTH_MIB) {
         throw std::runtime_error(fmt::format("memory grew from {:.1f} to {:.1f} MiB", *settledHeapMib, heapMib));
