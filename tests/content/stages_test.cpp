@@ -94,6 +94,23 @@ TEST_P(Stages, ASurvivorHasNoHidingPlaceBeyondAHuntersLunge) {
   EXPECT_THAT(refuges, IsEmpty());
 }
 
+// As happens to a hunter whose disguise as a survivor wears off in a narrow place.
+TEST_P(Stages, AHunterPutOnItsMeshFromAnywhereCanWalkBack) {
+  auto& agent = Node::Create("Walker").Add<NavAgent>();
+  agent.agentType = Define::NAVMESH_AGENT_TYPE_ID_MOXTAR;
+  std::vector<std::string> stranded;
+  for (float x = -90; x <= 90; x += 2) {
+    for (float z = -90; z <= 90; z += 2) {
+      const Vec3 point{x, 0, z};
+      if (!IsInside(point, 1) || !Physics::OverlapSphere(point + UP, 0.8f, layer::STAGE_MASK).empty()) continue;
+      agent.GetNode().SetPosition(point);
+      agent.SetDestination(stage.popMoxtarPositions.front()->Position());
+      if (agent.Status() != PathStatus::Complete) stranded.push_back(Describe(point));
+    }
+  }
+  EXPECT_THAT(stranded, IsEmpty());
+}
+
 TEST_P(Stages, BreakablesStandClearAndBreakInAllThreeWays) {
   std::set<BreakableObjectController::BreakType> ways;
   std::vector<std::string> buried;

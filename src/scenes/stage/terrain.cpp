@@ -58,6 +58,14 @@ void BuildFloor(Node& root, const StageLayout& layout) {
   slab("LandingGround", layer::DEFAULT, LANDING_GROUND_SIZE, -0.1f);
 }
 
+// The floor is square, so its corners stick out from a round boundary. An agent that is off its mesh, such as a hunter
+// whose disguise wears off in an alley, is put on the nearest ground, and that must never be out there.
+void BlockFloorBeyond(Node& wall, float length, float distance) {
+  const float toCorner = std::sqrt(2.0f);
+  const Vec3 size(length * toCorner, BOUNDARY_HEIGHT, distance * (toCorner - 1));
+  wall.Add<NavObstacle>(size, Vec3(0, 0, distance + size.z / 2));
+}
+
 void BuildBoundary(Node& root, const StageLayout& layout) {
   const float sides = layout.isSquare ? 4 : ROUND_BOUNDARY_SIDES;
   const float length = 2 * (layout.reach + BOUNDARY_THICKNESS) * std::tan(PI / sides);
@@ -65,6 +73,7 @@ void BuildBoundary(Node& root, const StageLayout& layout) {
     Node& wall = Label(Spot{.yaw = 360 * side / sides}.AddNode(root, "Boundary"), layer::BOUNDARY, tag::STAGE);
     wall.Add<BoxCollider>(Vec3(length, BOUNDARY_HEIGHT, BOUNDARY_THICKNESS))
         .SetCenter({0, BOUNDARY_HEIGHT / 2, layout.reach + BOUNDARY_THICKNESS / 2});
+    if (!layout.isSquare) BlockFloorBeyond(wall, length, layout.reach + BOUNDARY_THICKNESS);
   }
 }
 
