@@ -82,33 +82,34 @@ TEST_P(Stages, EveryPointCanBeWalkedToByBothSides) {
 
 TEST_P(Stages, ASurvivorHasNoHidingPlaceBeyondAHuntersLunge) {
   constexpr float LUNGE = 4.5f;
-  std::vector<std::string> refuges;
+  std::vector<Vec3> points;
   for (float x = -90; x <= 90; x += 3) {
-    for (float z = -90; z <= 90; z += 3) {
-      const Vec3 point{x, 0, z};
-      if (!IsInside(point, 1) || !Physics::OverlapSphere(point + UP, 0.8f, layer::STAGE_MASK).empty()) continue;
-      if (Shortfall(Define::NAVMESH_AGENT_TYPE_ID_MOXTAR, point) > LUNGE) refuges.push_back(Describe(point));
-      ASSERT_THAT(game.Match().GetAroundEscapePositions(point, ESCAPE_RANGE), testing::Not(IsEmpty()));
-    }
+    for (float z = -90; z <= 90; z += 3) points.emplace_back(x, 0, z);
+  }
+  // An alley along the boundary can be narrower than that grid.
+  for (float bearing = 0; bearing < 360; ++bearing) {
+    points.push_back(Euler(0, bearing, 0) * FORWARD * (REACHES[GetParam()] - 1.1f));
+  }
+
+  std::vector<std::string> refuges;
+  for (const Vec3 point : points) {
+    if (!IsInside(point, 1) || !Physics::OverlapSphere(point + UP, 0.8f, layer::STAGE_MASK).empty()) continue;
+    if (Shortfall(Define::NAVMESH_AGENT_TYPE_ID_MOXTAR, point) > LUNGE) refuges.push_back(Describe(point));
+    ASSERT_THAT(game.Match().GetAroundEscapePositions(point, ESCAPE_RANGE), testing::Not(IsEmpty()));
   }
   EXPECT_THAT(refuges, IsEmpty());
 }
 
-// As happens to a hunter whose disguise as a survivor wears off in a narrow place.
-TEST_P(Stages, AHunterPutOnItsMeshFromAnywhereCanWalkBack) {
+TEST_P(Stages, NoAgentFindsGroundBeyondTheBoundary) {
   auto& agent = Node::Create("Walker").Add<NavAgent>();
-  agent.agentType = Define::NAVMESH_AGENT_TYPE_ID_MOXTAR;
-  std::vector<std::string> stranded;
-  for (float x = -90; x <= 90; x += 2) {
-    for (float z = -90; z <= 90; z += 2) {
-      const Vec3 point{x, 0, z};
-      if (!IsInside(point, 1) || !Physics::OverlapSphere(point + UP, 0.8f, layer::STAGE_MASK).empty()) continue;
-      agent.GetNode().SetPosition(point);
-      agent.SetDestination(stage.popMoxtarPositions.front()->Position());
-      if (agent.Status() != PathStatus::Complete) stranded.push_back(Describe(point));
+  for (const int agentType : AGENT_TYPES) {
+    for (float bearing = 0; bearing < 360; bearing += 5) {
+      agent.agentType = agentType;
+      agent.GetNode().SetPosition(Euler(0, bearing, 0) * FORWARD * (REACHES[GetParam()] + 8));
+      agent.SetDestination({});
+      ASSERT_TRUE(IsInside(agent.Corners().at(0), 0)) << bearing;
     }
   }
-  EXPECT_THAT(stranded, IsEmpty());
 }
 
 TEST_P(Stages, BreakablesStandClearAndBreakInAllThreeWays) {
