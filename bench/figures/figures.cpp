@@ -15,6 +15,7 @@
 #include "game/core/data/game_datas.h"
 #include "game/home/out_game_manager.h"
 #include "game/profile/player_data_manager.h"
+#include "scenes/boot.h"
 #include "support/match_fixture.h"
 #include "support/process_usage.h"
 #include "support/scripted_player.h"
@@ -49,7 +50,12 @@ class WindowedGame {
     std::vector<double> frameSeconds;
   };
 
-  WindowedGame() { World::Get<Mixer>().SetDevice(SoundDevice::Open()); }
+  // Like a player, it comes by way of the home screen, whose cost belongs to the start-up.
+  WindowedGame() {
+    World::Get<Mixer>().SetDevice(SoundDevice::Open());
+    game.Open(FIRST_SCENE);
+    RunFrame();
+  }
 
   StageRun PlayStage(int stageId) {
     StageRun run;
