@@ -22,9 +22,9 @@ constexpr float FED_SHARE = 0.7f;  // of the matches
 constexpr int FRAMES_BETWEEN_MEALS = 45;
 constexpr float SURVIVORS_MEAL = 0.08f;  // of its gauge
 constexpr float AFTERMATH_SECONDS = 3;
-constexpr const char* WAY_HOME[] = {"Skip", "Offer/Collect", "Plain/Collect", "CommonPopUp/Ok", "ResultPanel/Home"};
-// By the middle of a sitting every stage has been loaded. What may come on top is the models of further units.
-constexpr double GREATEST_GROWTH_MIB = 1;
+constexpr const char* WAY_HOME[] = {"Skip", "Offer/Collect", "Plain/Collect", "CommonPopUp/Ok", "PopUps/Close", "ResultPanel/Home"};
+// By the middle of a sitting every stage has been loaded. Further units and effects add up to 1.1 MiB.
+constexpr double GREATEST_GROWTH_MIB = 2;
 
 struct Outfit {
   int moxtarId;
@@ -104,7 +104,9 @@ void PlayMatch(GameDriver& game, const MatchSetup& setup, uint64_t seed) {
 void GoHome(GameDriver& game) {
   game.RunSeconds(AFTERMATH_SECONDS);
   for (int seconds = 0; InGameManager::Instance(); ++seconds) {
-    if (seconds > LONGEST_ENDING_SECONDS) throw std::runtime_error("the result offers no way home");
+    if (seconds > LONGEST_ENDING_SECONDS) {
+      throw std::runtime_error(fmt::format("no way home from: {}", fmt::join(game.ShownTexts(), " | ")));
+    }
     const auto* button = FindIf(WAY_HOME, [](const char* path) { return GameDriver::CanReach(path); });
     if (button) game.Tap(*button);
     game.RunSeconds(1);
