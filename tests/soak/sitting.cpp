@@ -22,7 +22,8 @@ constexpr float FED_SHARE = 0.7f;  // of the matches
 constexpr int FRAMES_BETWEEN_MEALS = 45;
 constexpr float SURVIVORS_MEAL = 0.08f;  // of its gauge
 constexpr float AFTERMATH_SECONDS = 3;
-constexpr const char* WAY_HOME[] = {"Skip", "Offer/Collect", "Plain/Collect", "CommonPopUp/Ok", "PopUps/Close", "ResultPanel/Home"};
+constexpr const char* WAY_HOME[] = {"Skip",           "Offer/Collect", "Plain/Collect",
+                                    "CommonPopUp/Ok", "PopUps/Close",  "ResultPanel/Home"};
 // By the middle of a sitting every stage has been loaded. Further units and effects add up to 1.1 MiB.
 constexpr double GREATEST_GROWTH_MIB = 2;
 
