@@ -95,6 +95,11 @@ class Visitor final : public LoopbackServer::Peer, public std::enable_shared_fro
     if (reply.delivery == Reply::Delivery::Never) {
       return stream.next_layer().async_wait(Tcp::socket::wait_read, [self = shared_from_this()](beast::error_code) {});
     }
+    const auto timer = std::make_shared<boost::asio::steady_timer>(stream.get_executor(), reply.delay);
+    timer->async_wait([this, self = shared_from_this(), timer, reply](beast::error_code) { SendReply(reply); });
+  }
+
+  void SendReply(const Reply& reply) {
     const size_t promised = reply.body.size() + (reply.delivery == Reply::Delivery::CutShort ? 1 : 0);
     SendRaw(ToBytes("HTTP/1.1 " + std::to_string(reply.status) +
                     " \r\nConnection: close\r\nContent-Length: " + std::to_string(promised) + "\r\n\r\n" + reply.body));

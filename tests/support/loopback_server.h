@@ -31,6 +31,7 @@ class LoopbackServer {
     std::string body;
     int status = 200;
     Delivery delivery = Delivery::Whole;
+    std::chrono::milliseconds delay{0};  // of real time
   };
 
   // One WebSocket client. Any thread may use it while the server lives; operations take effect in order.

@@ -198,6 +198,7 @@ TEST(RoomEntry, ATeamRoomIsRegisteredAndOpenedByItsMaster) {
   CommonPanelManager& common = *CommonPanelManager::Instance();
   common.isCreateTeamGame = true;
   common.teamRoomPass = "12345";
+  online.peer.web.Script("setRoomHost", {.body = "true", .delay = std::chrono::milliseconds(50)});
   online.Enter();
   EXPECT_THAT(online.peer.web.Requests("setRoomHost"), ElementsAre(R"({"roomId":"12345","host":"127.0.0.1"})"));
 
