@@ -33,11 +33,6 @@ bool AnyContains(const std::vector<std::string>& lines, std::string_view part) {
   return std::ranges::any_of(lines, [&](const std::string& line) { return text::Contains(line, part); });
 }
 
-bool IsOnShow(const ui::Box& widget) {
-  const ui::Canvas* canvas = widget.FindCanvas();
-  return widget.GetNode().IsLive() && canvas && canvas->IsShown();
-}
-
 // A touch on a button is also one on its icon and its caption.
 bool IsTouchOn(const ui::Box& hit, const ui::Box& widget) {
   return hit.GetNode().IsWithin(widget.GetNode()) ||

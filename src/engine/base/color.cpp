@@ -23,7 +23,7 @@ constexpr std::pair<std::string_view, Color> NAMED_COLORS[] = {
     {"orange", Color::Hex(0xFFA500)},
 };
 
-uint32_t ToByte(float channel) { return channel > 0 ? static_cast<uint32_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0; }
+uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0; }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
   }
 }
 
-uint32_t Color::Packed() const { return ToByte(r) | ToByte(g) << 8 | ToByte(b) << 16 | ToByte(a) << 24; }
+std::array<uint8_t, 4> Color::ToBytes() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
 
 std::string Color::ToHex() const { return fmt::format("#{:02X}{:02X}{:02X}", ToByte(r), ToByte(g), ToByte(b)); }
 

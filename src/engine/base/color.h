@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,8 +25,8 @@ struct Color {
   static std::optional<Color> Parse(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-  uint32_t Packed() const;    // one byte each, red in the lowest
-  std::string ToHex() const;  // "#RRGGBB"
+  std::array<uint8_t, 4> ToBytes() const;  // red first; each channel is held to 0..1
+  std::string ToHex() const;               // "#RRGGBB"
 
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
   constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }

@@ -11,18 +11,6 @@ namespace qb {
 
 namespace chrono = std::chrono;
 
-CivilTime ToCivil(DateTime moment) {
-  const auto midnight = chrono::floor<chrono::days>(moment);
-  const chrono::year_month_day day(midnight);
-  const chrono::hh_mm_ss time(moment - midnight);
-  return {static_cast<int>(day.year()),
-          static_cast<int>(static_cast<unsigned>(day.month())),
-          static_cast<int>(static_cast<unsigned>(day.day())),
-          static_cast<int>(time.hours().count()),
-          static_cast<int>(time.minutes().count()),
-          static_cast<int>(time.seconds().count())};
-}
-
 DateTime FromCivil(const CivilTime& civil) {
   const auto month = chrono::year(civil.year) / chrono::January + chrono::months(civil.month - 1);
   return chrono::sys_days(month / 1) + chrono::days(civil.day - 1) + chrono::hours(civil.hour) +

@@ -18,11 +18,8 @@ struct CivilTime {
   int hour = 0;
   int minute = 0;
   int second = 0;
-
-  auto operator<=>(const CivilTime&) const = default;
 };
 
-CivilTime ToCivil(DateTime moment);
 DateTime FromCivil(const CivilTime& civil);  // a month or day out of range carries over: month 0 is last December
 double SecondsBetween(DateTime earlier, DateTime later);
 
@@ -36,7 +33,7 @@ namespace WallClock {
 
 DateTime Now();
 std::chrono::minutes ZoneOffset(DateTime moment);  // of the device's time zone, east of UTC
-// `moment` shifted so that ToCivil and FormatDateTime show the device's local time.
+// `moment` shifted so that FormatDateTime shows the device's local time.
 inline DateTime ToLocal(DateTime moment) { return moment + ZoneOffset(moment); }
 
 // A fixed clock stands at `now` and moves only through Advance, which the frame loop calls.

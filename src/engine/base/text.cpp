@@ -114,11 +114,4 @@ int ToInt(std::string_view text) {
   throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
 }
 
-std::string WithThousands(int64_t number) {
-  std::string digits = std::to_string(number);
-  const int firstDigit = number < 0 ? 1 : 0;
-  for (auto at = std::ssize(digits) - 3; at > firstDigit; at -= 3) digits.insert(at, ",");
-  return digits;
-}
-
 }  // namespace qb::text

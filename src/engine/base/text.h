@@ -36,8 +36,6 @@ std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 int ToInt(std::string_view text);  // throws where ParseInt gives nothing
 
-std::string WithThousands(int64_t number);  // "1,234,567"
-
 // Fills the "{0}", "{1}" of a pattern that is known only at run time. Throws when the pattern asks for more.
 template <class... Args>
 std::string Format(std::string_view pattern, const Args&... args) {

@@ -22,7 +22,6 @@ NavObstacle::NavObstacle(Vec3 size, Vec3 center) : NavVolume(size, center, nav::
 NavModifierVolume::NavModifierVolume(int area, Vec3 size, Vec3 center)
     : NavVolume(size, center, Clamp(area, 0, NAV_AREA_COUNT - 1)) {}
 
-float Navigation::AreaCost(int area) { return World::Get<nav::Ground>().Costs().at(area); }
 void Navigation::SetAreaCost(int area, float cost) {
   World::Get<nav::Ground>().Costs().at(area) = std::max(cost, 1.0f);
 }

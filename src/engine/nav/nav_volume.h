@@ -46,7 +46,6 @@ class NavModifierVolume : public NavVolume {
 namespace Navigation {
 
 // What a unit of distance in an area costs every agent that plans a path from now on: 1 unless set, and never less.
-float AreaCost(int area);
 void SetAreaCost(int area, float cost);
 
 }  // namespace Navigation

@@ -12,7 +12,6 @@ class CharacterMover : public CapsuleCollider {
   explicit CharacterMover(float radius = 0.5f, float height = 2) : CapsuleCollider(radius, height) {}
 
   // The highest step that it climbs, and the deepest that it follows down without falling; in world units.
-  float StepOffset() const { return stepOffset; }
   void SetStepOffset(float value) { stepOffset = value; }
 
   // Moves as far as the world allows, then tells the node's contact listeners what it hit. There is no gravity but

@@ -14,7 +14,7 @@ Ref<RigidBody> Collider::AttachedBody() const { return GetNode().GetInParents<Ri
 
 PlacedShape Collider::Placed() const {
   const Node& owner = GetNode();
-  return {ShapeAt(owner.WorldScale()), owner.PointToWorld(center), owner.Rotation() * Turn()};
+  return {ShapeAt(owner.WorldScale()), owner.PointToWorld(center), owner.Rotation()};
 }
 
 void Collider::OnEnable() { proxy = World::Get<physics::Space>().Add(*this); }
@@ -42,16 +42,11 @@ Shape SphereCollider::ShapeAt(Vec3 scale) const {
 }
 
 Shape CapsuleCollider::ShapeAt(Vec3 scale) const {
-  const int along = static_cast<int>(axis);
   const Vec3 radii = glm::abs(radius * scale);
-  const float scaledRadius = std::max(radii[(along + 1) % 3], radii[(along + 2) % 3]);
+  const float scaledRadius = std::max(radii.x, radii.z);
   return {.kind = Shape::Kind::Capsule,
           .radius = scaledRadius,
-          .halfLength = std::max(std::abs(height * scale[along]) / 2 - scaledRadius, 0.0f)};
-}
-
-Quat CapsuleCollider::Turn() const {
-  return axis == Axis::Y ? NO_ROTATION : AngleAxis(90, axis == Axis::X ? FORWARD : RIGHT);
+          .halfLength = std::max(std::abs(height * scale.y) / 2 - scaledRadius, 0.0f)};
 }
 
 MeshCollider::MeshCollider(TriangleMesh triangles, Fit fit)

@@ -50,9 +50,8 @@ class Collider : public Component {
   }
   void NoteChange();
 
-  // The shape at the node's world scale, and how it is turned within the node.
+  // The shape at the node's world scale.
   virtual Shape ShapeAt(Vec3 scale) const = 0;
-  virtual Quat Turn() const { return NO_ROTATION; }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -96,13 +95,10 @@ class SphereCollider : public Collider {
   float radius;
 };
 
-// The height includes both caps; a capsule that is wider than it is high is a sphere.
+// It stands along the node's y axis. The height includes both caps; one that is wider than it is high is a sphere.
 class CapsuleCollider : public Collider {
  public:
-  enum class Axis { X, Y, Z };
-
-  explicit CapsuleCollider(float radius = 0.5f, float height = 2, Axis axis = Axis::Y)
-      : radius(radius), height(height), axis(axis) {}
+  explicit CapsuleCollider(float radius = 0.5f, float height = 2) : radius(radius), height(height) {}
 
   float Radius() const { return radius; }
   void SetRadius(float value) { Change(radius, value); }
@@ -111,11 +107,9 @@ class CapsuleCollider : public Collider {
 
  private:
   Shape ShapeAt(Vec3 scale) const override;
-  Quat Turn() const override;
 
   float radius;
   float height;
-  Axis axis;
 };
 
 // Either the triangles themselves, a hollow surface for scenery that never turns dynamic, or the hull around them.

@@ -13,11 +13,6 @@ RigidBody& RigidBody::SetKinematic(bool value) {
   return *this;
 }
 
-RigidBody& RigidBody::SetMass(float value) {
-  mass = value;
-  return *this;
-}
-
 RigidBody& RigidBody::SetDamping(float linear, float angular) {
   linearDamping = linear;
   angularDamping = angular;

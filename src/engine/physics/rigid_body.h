@@ -25,8 +25,6 @@ class RigidBody : public Component {
   RigidBody& SetKinematic(bool value);  // turning kinematic stops it dead
 
   // These count from the next time it turns dynamic.
-  float Mass() const { return mass; }
-  RigidBody& SetMass(float value);
   // The share of its speed and of its spin that it loses in a second: 0 and 0.6 unless set.
   RigidBody& SetDamping(float linear, float angular);
   // It is never turned by what it hits, and glides without friction: the body of a character.

@@ -26,7 +26,6 @@ class Ads {
   Event<> onLoadFailed;
   Event<> onDisplayFailed;
   Event<> onDisplayed;
-  Event<> onClicked;
   Event<> onRewarded;
   Event<> onHidden;
   Event<> onInterstitialHidden;

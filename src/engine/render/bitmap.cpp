@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 
@@ -14,11 +15,9 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0); }
-
 }  // namespace
 
-Pixel::Pixel(const Color& color) : r(ToByte(color.r)), g(ToByte(color.g)), b(ToByte(color.b)), a(ToByte(color.a)) {}
+Pixel::Pixel(const Color& color) : Pixel(std::bit_cast<Pixel>(color.ToBytes())) {}
 
 Pixel Pixel::Premultiplied() const {
   const auto scaled = [this](int channel) { return static_cast<uint8_t>((channel * a + 127) / 255); };

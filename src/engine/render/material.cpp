@@ -37,9 +37,7 @@ auto FieldOf(const auto& properties, std::string_view name) {
 }  // namespace
 
 void Material::SetColor(std::string_view property, const Color& value) { this->*FieldOf(COLORS, property) = value; }
-Color Material::GetColor(std::string_view property) const { return this->*FieldOf(COLORS, property); }
 void Material::SetFloat(std::string_view property, float value) { this->*FieldOf(FLOATS, property) = value; }
-float Material::GetFloat(std::string_view property) const { return this->*FieldOf(FLOATS, property); }
 
 void Material::SetTexture(std::string_view property, std::shared_ptr<Texture> value) {
   this->*FieldOf(TEXTURES, property) = std::move(value);

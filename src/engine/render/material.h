@@ -35,9 +35,7 @@ struct Material {
 
   // The properties by the names given beside the fields. An unknown name throws.
   void SetColor(std::string_view property, const Color& value);
-  Color GetColor(std::string_view property) const;
   void SetFloat(std::string_view property, float value);
-  float GetFloat(std::string_view property) const;
   void SetTexture(std::string_view property, std::shared_ptr<Texture> value);
 
   float Opacity() const { return color.a * alpha; }

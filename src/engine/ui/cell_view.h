@@ -19,8 +19,6 @@ class Cell : public Component {
   // From 0 where a cell enters on the left, through 0.5 in the centre, to 1 where it leaves on the right.
   virtual void UpdatePosition(float position) = 0;
 
-  int DataIndex() const { return dataIndex; }
-
  protected:
   std::shared_ptr<Context> context;  // Shared with the view and its other cells.
 

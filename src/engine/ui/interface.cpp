@@ -26,11 +26,6 @@ void Collect(const Node& parent, std::string_view path, std::vector<Box*>& found
   }
 }
 
-bool IsOnShow(const Box* box) {
-  const Canvas* canvas = box->FindCanvas();
-  return box->GetNode().IsLive() && canvas && canvas->IsShown();
-}
-
 // Whether `a` comes after `b` in a walk through all the scenes, which is how equal canvases are drawn.
 bool ComesLater(const Node& a, const Node& b) {
   const auto route = [](const Node& end) {
@@ -51,13 +46,16 @@ void Settle() { World::Get<Interface>().Settle(); }
 
 Ref<Box> HitTest(Vec2 screenPoint) { return World::Get<Interface>().Hit(screenPoint); }
 
-Ref<Box> PressTarget(Vec2 screenPoint) { return PointerRouter::PressListener(HitTest(screenPoint).Get()); }
+bool IsOnShow(const Box& box) {
+  const Canvas* canvas = box.FindCanvas();
+  return box.GetNode().IsLive() && canvas && canvas->IsShown();
+}
 
 Ref<Box> Find(std::string_view path) {
   std::vector<Box*> found;
   for (const Node* root : Scenes::Roots()) Collect(*root, path, found);
   if (found.empty()) return nullptr;
-  const auto shown = std::ranges::find_if(found, IsOnShow);
+  const auto shown = std::ranges::find_if(found, [](const Box* box) { return IsOnShow(*box); });
   return shown != found.end() ? *shown : found.front();
 }
 

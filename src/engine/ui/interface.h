@@ -15,8 +15,8 @@ void Settle();
 // The frontmost touchable box at a screen point; empty when a tap there would fall through.
 Ref<Box> HitTest(Vec2 screenPoint);
 
-// The box that a press at a screen point would go to: the one hit, or its nearest ancestor that listens.
-Ref<Box> PressTarget(Vec2 screenPoint);
+// Whether the box is live, on a canvas that is being drawn. It may still be covered, or off the screen.
+bool IsOnShow(const Box& box);
 
 // Looks through every scene for a path such as "UnlockPopUp/Confirm", where each name lies at any depth below the one
 // before it. A box on show is preferred to a hidden one.

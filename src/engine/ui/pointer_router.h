@@ -11,8 +11,6 @@ namespace qb::ui {
 // Turns the raw events of each finger and of the mouse into the presses, drags and hovers of touch.h.
 class PointerRouter {
  public:
-  static Box* PressListener(Box* hit);
-
   void Route(const PointerEvent& event);
 
  private:
@@ -25,6 +23,7 @@ class PointerRouter {
     bool isDragging = false;
   };
 
+  static Box* PressListener(Box* hit);
   static Box* DragListener(Box* hit);
   static void Press(Pointer& pointer, Box* hit);
   static void Drag(Pointer& pointer);

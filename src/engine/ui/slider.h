@@ -16,8 +16,6 @@ class Slider : public Widget<Slider> {
 
   float Value() const { return value; }
   void SetValue(float wanted);  // Held to the range, whose ends it reaches exactly.
-  float Min() const { return min; }
-  float Max() const { return max; }
   float NormalizedValue() const { return InverseLerp(min, max, value); }
   Ref<Box> Handle() const { return handleBox; }
 

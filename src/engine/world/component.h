@@ -33,15 +33,14 @@ class Component : public Object {
   void StopAllRoutines();  // but not the tasks
 
  protected:
-  virtual void OnCreate() {}     // once, when the node first becomes live
-  virtual void OnEnable() {}     // each time the component becomes live
-  virtual void OnStart() {}      // once, before its first step or frame
-  virtual void OnStep();         // every physics step; do not call the base version from an override
-  virtual void OnFrame();        // every frame; likewise
-  virtual void OnLateFrame();    // every frame, after routines and animation; likewise
-  virtual void OnDisable() {}    // each time it stops being live, also before it is destroyed
-  virtual void OnDestroy() {}    // only if it was created
-  virtual void OnPause(bool) {}  // the game goes to the background, or comes back
+  virtual void OnCreate() {}   // once, when the node first becomes live
+  virtual void OnEnable() {}   // each time the component becomes live
+  virtual void OnStart() {}    // once, before its first step or frame
+  virtual void OnStep();       // every physics step; do not call the base version from an override
+  virtual void OnFrame();      // every frame; likewise
+  virtual void OnLateFrame();  // every frame, after routines and animation; likewise
+  virtual void OnDisable() {}  // each time it stops being live, also before it is destroyed
+  virtual void OnDestroy() {}  // only if it was created
   virtual void OnQuit() {}
 
   // The node's world pose changed. Comes once, and again only after the pose has been read, so note it and read later.

@@ -112,7 +112,6 @@ class Node final : public Object {
   Vec3 LocalPosition() const { return localPosition; }
   Quat LocalRotation() const { return localRotation; }
   Vec3 LocalScale() const { return localScale; }
-  Vec3 LocalEulerAngles() const { return qb::EulerAngles(localRotation); }
   void SetLocalPosition(Vec3 value);
   void SetLocalRotation(Quat value);
   void SetLocalScale(Vec3 value);

@@ -62,7 +62,7 @@ void RoutineRun::Stop() {
 
 bool RoutineRun::IsDue(Wait::Point point) const {
   if (isOver || point != waitPoint) return false;
-  return point != Wait::Point::Frame || (Time::FrameCount() > waitFrame && Time::PreciseNow() >= wakeTime);
+  return point == Wait::Point::Step || (Time::FrameCount() > waitFrame && Time::PreciseNow() >= wakeTime);
 }
 
 void RoutineScheduler::Start(std::shared_ptr<RoutineRun> run) {

@@ -75,7 +75,7 @@ class RoutineHandle {
 
 // What a routine waits for.
 struct Wait {
-  enum class Point { Frame, Step, EndOfFrame };
+  enum class Point { Frame, Step };
 
   Point point = Point::Frame;
   float seconds = 0;
@@ -88,7 +88,6 @@ struct Wait {
 inline Wait NextFrame() { return {}; }
 inline Wait Seconds(float gameSeconds) { return {Wait::Point::Frame, gameSeconds}; }  // and at least one frame
 inline Wait NextStep() { return {Wait::Point::Step}; }                                // after that step's contacts
-inline Wait EndOfFrame() { return {Wait::Point::EndOfFrame}; }                        // after drawing
 
 // Tests `condition` at once, then every frame.
 template <class Condition>

@@ -52,7 +52,7 @@ World::World() : state(std::make_unique<State>()) {
 }
 
 World::~World() {
-  Broadcast(&Component::OnQuit);
+  RunQuitHooks();
   Get<Scenes>().CloseAll();
   RunSystems(&System::OnQuit);
   while (!state->ownedSystems.empty()) {
@@ -68,8 +68,6 @@ World& World::Current() {
   if (!current) throw std::logic_error("there is no world");
   return *current;
 }
-
-bool World::Exists() { return current != nullptr; }
 
 void World::RunFrame(float elapsedSeconds) {
   WallClock::Advance(elapsedSeconds);
@@ -92,7 +90,6 @@ void World::RunFrame(float elapsedSeconds) {
   DestroyDoomed();
   RunSystems(&System::EndFrame);
   RunSystems(&System::Draw);
-  state->routines.ResumeDue(Wait::Point::EndOfFrame);
 }
 
 void World::RunDueSteps() {
@@ -133,19 +130,17 @@ void World::RunSystems(void (System::*hook)(Args...), Args... args) {
   }
 }
 
-template <class... Args>
-void World::Broadcast(void (Component::*hook)(Args...), Args... args) {
+void World::RunQuitHooks() {
   std::vector<Component*> all;
   for (const Node* root : Scenes::Roots()) root->CollectComponents(all);
   std::ranges::stable_sort(all, {}, &Component::HookOrder);
   for (Component* component : all) {
-    if (component->GetNode().IsLive()) Contain([&] { (component->*hook)(args...); }, "a pause or quit hook");
+    if (component->GetNode().IsLive()) component->Invoke(&Component::OnQuit);
   }
 }
 
 void World::SetPaused(bool paused) {
   if (std::exchange(state->isPaused, paused) == paused) return;
-  Broadcast(&Component::OnPause, paused);
   RunSystems(&System::OnPause, paused);
 }
 
@@ -197,10 +192,13 @@ std::vector<Ref<Node>> World::FindWithTag(std::string_view tag) {
   return found;
 }
 
-float Time::Delta() { return IsInStep() ? STEP : World::Current().state->frameSeconds; }
+float Time::Delta() {
+  const World::State& state = *World::Current().state;
+  return state.isInStep ? STEP : state.frameSeconds;
+}
+
 double Time::PreciseNow() { return World::Current().state->now; }
 double Time::Uncapped() { return World::Current().state->uncapped; }
 int64_t Time::FrameCount() { return World::Current().state->frameCount; }
-bool Time::IsInStep() { return World::Current().state->isInStep; }
 
 }  // namespace qb

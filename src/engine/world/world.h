@@ -36,10 +36,9 @@ class World {
   World& operator=(const World&) = delete;
 
   static World& Current();
-  static bool Exists();
 
   void RunFrame(float elapsedSeconds);
-  void SetPaused(bool paused);  // tells components and systems; frames go on while RunFrame is called
+  void SetPaused(bool paused);  // tells the systems; frames go on while RunFrame is called
 
   void RequestQuit();  // for whoever runs the loop to see
   bool IsQuitRequested() const;
@@ -91,10 +90,9 @@ class World {
   void RunDueSteps();
   void RunStartHooks();
   void DestroyDoomed();
+  void RunQuitHooks();
   template <class... Args>
   void RunSystems(void (System::*hook)(Args...), Args... args);
-  template <class... Args>
-  void Broadcast(void (Component::*hook)(Args...), Args... args);
 
   std::unique_ptr<State> state;
 };
@@ -109,7 +107,6 @@ struct Time {
   static double PreciseNow();
   static double Uncapped();  // all the time that has passed, long frames included
   static int64_t FrameCount();
-  static bool IsInStep();
 };
 
 }  // namespace qb

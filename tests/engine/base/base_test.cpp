@@ -42,7 +42,6 @@ TEST(Text, CountsCodePointsAndParsesWholeTextsOnly) {
   EXPECT_EQ(text::Cut("バナナ🍌", 2, 9), "ナ🍌");
   EXPECT_EQ(text::ParseInt(" +12 "), 12);
   for (const char* bad : {"", "1x", "+-1", "1.0", "2147483648"}) EXPECT_FALSE(text::ParseInt(bad)) << bad;
-  EXPECT_EQ(text::WithThousands(-123456), "-123,456");
 }
 
 TEST(Dates, ReadEveryFormAsUtc) {
@@ -51,7 +50,7 @@ TEST(Dates, ReadEveryFormAsUtc) {
     EXPECT_EQ(ParseDateTime(form), expected) << form;
   }
   for (const char* bad : {"", "soon", "2024-13-01", "2024-05-01 x"}) EXPECT_FALSE(ParseDateTime(bad)) << bad;
-  EXPECT_EQ(ToCivil(FromCivil({2024, 0, 1})), (CivilTime{2023, 12, 1}));
+  EXPECT_EQ(FromCivil({2024, 0, 1}), ParseDateTime("2023-12-01"));
 }
 
 TEST(Json, KeepsOrderForgivesATrailingCommaAndRefusesTheRest) {

@@ -24,7 +24,7 @@ struct Stamp {
 };
 
 // Turns one square of a stage into navigation polygons. The costly half of the work, finding where one can stand, is
-// done once and kept, so that stamps can come and go in a fraction of a millisecond.
+// done once and kept, so that stamps can come and go cheaply.
 class TileBuilder {
  public:
   // Polygons in Detour's format, for its mesh to own. No bytes when there is no ground.

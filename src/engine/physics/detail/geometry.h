@@ -7,8 +7,8 @@
 
 #include "engine/physics/shape.h"
 
-// Bullet runs in double precision here: in single precision its distances to a 200-unit floor are off by more than
-// the character mover's skin.
+// Bullet runs in double precision here, since the character mover measures gaps of hundredths of a unit to floors that
+// are hundreds of units wide.
 namespace qb::physics {
 
 inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
