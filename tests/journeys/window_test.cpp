@@ -39,13 +39,14 @@ bool LookAlike(const Bitmap& one, const Bitmap& other, Rect area) {
 class RealWindow : public testing::Test {
  protected:
   void Launch() {
+    // The twin goes first: a process that is just starting holds our files, its profile's lock among them.
+    twin.Restart();
+    twin.Open("OutGame");
     const std::string port = std::to_string(peer.Port());
     program.emplace(display.Showing({"LANGUAGE=en", "ALSOFT_DRIVERS=null", NO_LEAK_CHECK,
                                      ChildProcess::Sibling("quellbrook"), "--seed", "1", "--data-dir", profile.path,
                                      "--window", fmt::format("{}x{}", WINDOW_SIZE.x, WINDOW_SIZE.y), "--room-host",
                                      "127.0.0.1", "--room-port", port}));
-    twin.Restart();
-    twin.Open("OutGame");
   }
 
   void Await(const std::string& what, const std::function<bool()>& condition) {
