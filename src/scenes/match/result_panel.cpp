@@ -16,6 +16,7 @@ namespace {
 // Three columns: the replay and the rank, the winners, the bonuses and the ways out.
 constexpr float LEFT_WIDTH = 500;
 constexpr float WINNERS_X = ResultPanelManager::RESULT_HUMAN_WIN_NAME_GROUP_POS_X;
+constexpr float TEAM_MATE_SCALE = 0.74f;  // Any smaller, and the titles on their plates are hard to read.
 constexpr float RIGHT_WIDTH = 680;
 
 constexpr float MAP_SCALE = 0.9f;
@@ -54,8 +55,8 @@ void BuildWinners(ui::Box& panel, ResultPanelManager& result) {
   result.MoxtarWinPanel = BuildWinPanel(panel, "MoxtarWinPanel", "RESULT_MOXTAR_WIN", palette::CORAL);
   result.HumanWinPanel = BuildWinPanel(panel, "HumanWinPanel", "RESULT_HUMAN_WIN", palette::TEAL);
   result.nameGroup1 = BuildNameGroup(panel, "NameGroup1", {WINNERS_X, -430}, 1);
-  result.nameGroup2 = BuildNameGroup(panel, "NameGroup2", {WINNERS_X - 205, -560}, 0.64f);
-  result.nameGroup3 = BuildNameGroup(panel, "NameGroup3", {WINNERS_X + 215, -560}, 0.64f);
+  result.nameGroup2 = BuildNameGroup(panel, "NameGroup2", {WINNERS_X - 222, -558}, TEAM_MATE_SCALE);
+  result.nameGroup3 = BuildNameGroup(panel, "NameGroup3", {WINNERS_X + 248, -558}, TEAM_MATE_SCALE);
 }
 
 // ---- The replay and the rank
