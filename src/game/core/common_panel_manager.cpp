@@ -30,7 +30,7 @@ void CommonPanelManager::OnCreate() {
 }
 
 void CommonPanelManager::OnFrame() {
-  if (Input::WasPressed(Key::Back)) Call(backButtonAction);
+  if (Input::WasPressed(Key::Back) && !CloseHelp()) Call(backButtonAction);
 }
 
 void CommonPanelManager::OpenCommonPopUp(const std::string& popupText, std::function<void(bool)> act,
@@ -148,6 +148,13 @@ void CommonPanelManager::OpenHelp(const std::string& atlasPath, const std::strin
                                   Action onClose, Action onClick) {
   imageScrollerPopup->GetNode().SetActive(true);
   imageScrollerPopup->Open(atlasPath, baseName, series, std::move(onClose), std::move(onClick));
+}
+
+bool CommonPanelManager::CloseHelp() {
+  Node& viewer = imageScrollerPopup->GetNode();
+  if (!viewer.IsLive()) return false;
+  viewer.SetActive(false);
+  return true;
 }
 
 void CommonPanelManager::OpenCoinPanel() {

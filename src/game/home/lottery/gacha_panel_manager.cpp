@@ -35,9 +35,9 @@ void GachaPanelManager::OnStart() {
 void GachaPanelManager::OnEnable() {
   debugCounter1 = debugCounter2 = 0;
   Common().SetBackButtonEvent([self = Ref(*this)] {
-    if (self) self->OnClickReturnTopButton();
+    if (self) self->OnBackKey();
   });
-  CloseGachaRatePopup();  // The back key may have left it open.
+  CloseGachaRatePopup();  // It may have been open when the panel closed.
   CheckBonusCounter();
 }
 
@@ -49,6 +49,17 @@ void GachaPanelManager::Open() {
     Profile().SetNotFirstMoveGachaPanel(true);
     OnClickGachaTutorialButton();
   }));
+}
+
+void GachaPanelManager::Close() {
+  Common().CloseHelp();
+  HomePanel::Close();
+}
+
+// The rates go first, and then the panel.
+void GachaPanelManager::OnBackKey() {
+  if (ratePopup->IsActive()) return CloseGachaRatePopup();
+  OnClickReturnTopButton();
 }
 
 void GachaPanelManager::OnClickReturnTopButton() {

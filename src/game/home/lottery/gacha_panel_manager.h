@@ -20,7 +20,8 @@ class GachaPanelManager : public HomePanel {
     humanSkin,  // For stones: a survivor's skin.
   };
 
-  void Open() override;  // A beginner's first visit also opens the tutorial.
+  void Open() override;   // A beginner's first visit also opens the tutorial.
+  void Close() override;  // The help pages go with the panel.
   void OnClickReturnTopButton();
 
   // --- Drawing. The buttons take the price, or say that it cannot be paid.
@@ -58,6 +59,7 @@ class GachaPanelManager : public HomePanel {
  private:
   void OnEnable() override;
   void OnStart() override;
+  void OnBackKey();
 
   IdList& MoxtarPool(int grade);
   IdList& HumanSkinPool(int grade);
