@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/platform.h"
 #include "engine/render/screen_capture.h"
+#include "engine/world/screen.h"
 #include "game/core/data/game_datas.h"
 #include "game/home/home_fixture.h"
 #include "game/home/out_game_manager.h"
@@ -189,6 +190,23 @@ TEST(Lottery, AnItemCanBeSoldAtOnceAndAFourthPaysCoins) {
   EXPECT_FALSE(game.IsShown("Result/Sell"));
   EXPECT_THAT(Profile().GetHoldItemIds(), ElementsAre(5, 3, 4));
   EXPECT_EQ(Profile().GetHoldCoin(), coins - 2000 + 200);
+}
+
+// A player goes on with a second tap on the skip button, or with one in the middle of the screen.
+TEST(Lottery, TheTapsThatGoOnNeverSellTheItem) {
+  for (const Viewer& viewer : VIEWERS) {
+    SCOPED_TRACE(viewer.name);
+    LotteryDriver game(RICH, RICH, viewer.Options());
+    game.Visit();
+    game.Draw("Normal", {50});
+    const Vec2 skip = GameDriver::Reach(game.Widget("Reveal/Skip"));
+    game.TapAt(skip);
+    game.TapAt(skip);
+    game.WaitFor("Result/Sell");
+    game.TapAt({Screen::Size().x / 2, GameDriver::Reach(game.Widget("Result/Close")).y});
+    EXPECT_FALSE(game.IsShown("Reveal"));
+    EXPECT_THAT(Profile().GetHoldItemIds(), testing::SizeIs(1));
+  }
 }
 
 TEST(Lottery, ADuplicateHunterUnlocksItsGearInOrder) {
