@@ -9,9 +9,10 @@ namespace {
 
 using Info = FlaverTextController;
 
-const Vec2 WING_SIZE{730, 720};
-const Vec2 WING_PLACE{716, -4};
-const Vec2 WIDE_BUTTON_SIZE{630, 124};
+// The wings keep 400 units from the middle, clear of the widest hunters, whose arms reach about 350 as they sway.
+const Vec2 WING_SIZE{680, 720};
+const Vec2 WING_PLACE{740, -4};
+const Vec2 WIDE_BUTTON_SIZE{580, 124};
 constexpr float WING_MARGIN = 44;
 constexpr float WING_TOP = 92;
 
