@@ -29,8 +29,11 @@ void CommonPanelManager::OnCreate() {
   }
 }
 
+// What is open over a panel takes the back key before the panel does: help pages close, and the confirmation pop-up
+// waits for its answer, with the panel under it.
 void CommonPanelManager::OnFrame() {
-  if (Input::WasPressed(Key::Back) && !CloseHelp()) Call(backButtonAction);
+  if (!Input::WasPressed(Key::Back) || CloseHelp() || commonPopUpPanel->IsActive()) return;
+  Call(backButtonAction);
 }
 
 void CommonPanelManager::OpenCommonPopUp(const std::string& popupText, std::function<void(bool)> act,

@@ -48,7 +48,7 @@ class CommonPanelManager : public SceneSingleton<CommonPanelManager> {
   void LoadOutGameScene(Action callback = {});
   bool isLoadSceneCompleted = false;  // The new scene sets it when it is ready.
 
-  // --- The back key. Each panel takes it over when it is shown. While help pages are open, it closes them instead.
+  // --- The back key. Each panel takes it over when it is shown. Open help pages and the pop-up take it first.
   void SetBackButtonEvent(Action act) { backButtonAction = std::move(act); }
   Action backButtonAction;
 

@@ -39,6 +39,28 @@ TEST(BackKey, ClosesAViewerOrPopUpBeforeItsPanel) {
   }
 }
 
+// The pop-up waits for its answer, and the panel under it stays: a notice over the lottery, and the question to quit.
+TEST(BackKey, LeavesTheConfirmationPopUpAndThePanelUnderIt) {
+  HomeDriver game;
+  Profile().SetNotFirstMoveGachaPanel(true);
+  game.Enter();
+  game.Tap("TopPanel/Lottery");
+  game.Tap("Normal/Draw");
+  ASSERT_EQ(game.Notice(), Localized("COIN_NOT_ENOUGH"));
+  game.HitKey(Key::Back);
+  EXPECT_EQ(game.Notice(), Localized("COIN_NOT_ENOUGH"));
+  EXPECT_TRUE(game.IsShown("LotteryPanel"));
+  game.Tap("CommonPopUp/Ok");
+
+  game.HitKey(Key::Back);
+  game.WaitFor("TopPanel/Play");
+  game.HitKey(Key::Back);
+  ASSERT_EQ(game.Notice(), Localized("ASL_END_GAME"));
+  game.HitKey(Key::Back);
+  EXPECT_EQ(game.Notice(), Localized("ASL_END_GAME"));
+  EXPECT_FALSE(World::Current().IsQuitRequested());
+}
+
 TEST(BackKey, HelpPagesCloseWithTheirPanel) {
   HomeDriver game;
   Profile().SetNotFirstMoveGachaPanel(true);
