@@ -4,15 +4,20 @@
 #include "app/build_settings.h"
 #include "app/flags.h"
 #include "app/game_loop.h"
+#include "engine/platform/window.h"
 
 int main(int argc, char** argv) {
+  bool isOffscreen = false;
   try {
     const auto flags = qb::ReadFlags({argv, argv + argc}, qb::BuildSettings(), std::cout, std::cerr);
     if (const auto* exit = std::get_if<qb::ExitCode>(&flags)) return exit->value;
+    isOffscreen = std::get<qb::Launch>(flags).window.isOffscreen;
     qb::RunGame(std::get<qb::Launch>(flags));
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
-    std::cerr << "quellbrook: " << failure.what() << '\n';
+    std::cerr << "quellbrook: " << failure.what() << std::endl;
+    // A player who started the game from a menu sees no standard error.
+    if (!isOffscreen) qb::Window::ShowFailure("Quellbrook", failure.what());
     return EXIT_FAILURE;
   }
 }
