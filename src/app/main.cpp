@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
     std::cerr << "quellbrook: " << failure.what() << std::endl;
-    // A player who started the game from a menu sees no standard error.
+    // A player who started the game from a menu sees no standard error. A signal still ends the wait for the box.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
     if (!isOffscreen) qb::Window::ShowFailure("Quellbrook", failure.what());
     return EXIT_FAILURE;
   }

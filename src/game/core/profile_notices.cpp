@@ -15,7 +15,8 @@ constexpr double SAVE_NOTICE_GAP = 60;  // seconds between two notices of failed
 struct Told {
   bool ofFailOver = false;
   std::optional<double> ofFailedSave;  // when, by Time::Uncapped
-  std::string onShow;                  // the text that a notice put in the pop-up
+  int failedSavesShown = 0;
+  std::string onShow;  // the text that a notice put in the pop-up
 };
 Told told;
 
@@ -42,15 +43,16 @@ void Show(const std::string& text) {
 }
 
 // The language is known once the services have started, so nothing is shown before the next frame.
-Routine ShowWhenFree(std::string textKey) {
+Routine ShowWhenFree(std::string textKey, std::function<bool()> isStillDue) {
   co_await NextFrame();
   while (!IsPopUpFree(*CommonPanelManager::Instance())) co_await NextFrame();
-  Show(Localized(textKey));
+  if (isStillDue()) Show(Localized(textKey));
 }
 
-void Tell(std::string textKey) {
+void Tell(
+    std::string textKey, std::function<bool()> isStillDue = [] { return true; }) {
   if (const Ref<CommonPanelManager> common = CommonPanelManager::Instance()) {
-    common->StartTask(ShowWhenFree(std::move(textKey)));
+    common->StartTask(ShowWhenFree(std::move(textKey), std::move(isStillDue)));
   }
 }
 
@@ -59,7 +61,9 @@ void OnFailedSave(const PreferencesError& failure) {
   const double now = Time::Uncapped();
   if (told.ofFailedSave && now - *told.ofFailedSave < SAVE_NOTICE_GAP) return;
   told.ofFailedSave = now;
-  Tell(TextKeyOf(failure.cause));
+  // The change that failed may tell of it at once, in place of what it would have shown.
+  const int shown = told.failedSavesShown;
+  Tell(TextKeyOf(failure.cause), [shown] { return told.failedSavesShown == shown && ++told.failedSavesShown; });
 }
 
 void OnFailOver() {
@@ -87,9 +91,9 @@ void Watch() {
 
 void TellOfFailedSave(const PreferencesError& failure) {
   const std::string text = Localized(TextKeyOf(failure.cause));
-  if (IsOnShow(text)) return;
+  ++told.failedSavesShown;
   told.ofFailedSave = Time::Uncapped();
-  Show(text);
+  if (!IsOnShow(text)) Show(text);
 }
 
 }  // namespace qb::ProfileNotices
