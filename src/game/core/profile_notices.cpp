@@ -63,7 +63,11 @@ void OnFailedSave(const PreferencesError& failure) {
   told.ofFailedSave = now;
   // The change that failed may tell of it at once, in place of what it would have shown.
   const int shown = told.failedSavesShown;
-  Tell(TextKeyOf(failure.cause), [shown] { return told.failedSavesShown == shown && ++told.failedSavesShown; });
+  Tell(TextKeyOf(failure.cause), [shown] {
+    if (told.failedSavesShown != shown) return false;
+    ++told.failedSavesShown;
+    return true;
+  });
 }
 
 void OnFailOver() {
