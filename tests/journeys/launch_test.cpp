@@ -101,8 +101,10 @@ TEST(Launching, AJournalThatCouldNotBeTakenBackIsMentionedToThePlayer) {
 
 // Runs the program with no display, and gives what it wrote: one line, if it refuses.
 std::vector<std::string> RefusalOf(const std::filesystem::path& folder, int expectedCode = 1) {
-  ChildProcess program({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null", "sh", "-c",
-                        R"(exec "$0" "$@" 2>&1)", ChildProcess::Sibling("quellbrook"), "--data-dir", folder.string()});
+  // The desktop's libraries leak, as in the window's journey.
+  ChildProcess program({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null",
+                        "ASAN_OPTIONS=detect_leaks=0", "sh", "-c", R"(exec "$0" "$@" 2>&1)",
+                        ChildProcess::Sibling("quellbrook"), "--data-dir", folder.string()});
   std::vector<std::string> lines;
   try {
     for (;;) lines.push_back(program.ReadLine());
