@@ -51,6 +51,8 @@ TEST(Unlock, AFullDiskDoesNotPartThePriceFromTheHunter) {
   EXPECT_EQ(game.TextOf("Coins/Amount"), "10000");
   EXPECT_EQ(game.TextOf("Stones/Amount"), "20");
   EXPECT_TRUE(game.TakeFailures().empty());
+  game.Tap("CommonPopUp/Ok");
+  game.WaitFor("TopPanel/Mode");
   game.Restart();
   EXPECT_EQ(game.Purse(), std::pair(10000, 20));
   EXPECT_EQ(Profile().GetHoltAvatarId(), (IdList{0}));
