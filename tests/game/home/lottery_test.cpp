@@ -296,6 +296,24 @@ TEST(Lottery, ADrawThatCannotBeSavedIsNotMade) {
   }
 }
 
+TEST(Lottery, ASaleThatCannotBeSavedKeepsTheItem) {
+  LotteryDriver game;
+  game.Visit();
+  game.Reveal("Normal", {12, 1});
+  const IdList items = Profile().GetHoldItemIds();
+  const int coins = Profile().GetHoldCoin();
+  {
+    const FullDisk fullDisk;
+    game.Tap("Result/Sell");
+  }
+  EXPECT_EQ(game.Notice(), Localized("SAVE_FAILED_NO_ROOM"));
+  EXPECT_EQ(Profile().GetHoldItemIds(), items);
+  EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(coins));
+  game.Restart();
+  EXPECT_EQ(Profile().GetHoldItemIds(), items);
+  EXPECT_EQ(Profile().GetHoldCoin(), coins);
+}
+
 TEST(Lottery, GivesABorrowedSurvivorBackAsItCame) {
   LotteryDriver game;
   game.Enter();
