@@ -86,27 +86,34 @@ void GachaPanelManager::CheckBonusCounter() {
 }
 
 void GachaPanelManager::OnClickGachaButton() {
-  Buy({.coins = Define::GACHA_PRICE}, [&] {
-    DrawAndHide(GachaType::normal);
-    Profile().DecrementGachaCounter();
-  });
+  Buy(
+      {.coins = Define::GACHA_PRICE},
+      [&] {
+        Gacha(GachaType::normal);
+        Profile().DecrementGachaCounter();
+      },
+      [&] { RevealAndHide(); });
 }
 
 void GachaPanelManager::OnClickAdsGachaButton() {
   const bool isFree = Profile().GetGachaCounter() <= 0;
-  Buy({.stones = isFree ? 0 : Define::SPECIAL_GACHA_PRICE_STONE}, [&] {
-    DrawAndHide(GachaType::ads);
-    if (isFree) Profile().InitGachaCounter();
-  });
+  Buy(
+      {.stones = isFree ? 0 : Define::SPECIAL_GACHA_PRICE_STONE},
+      [&] {
+        Gacha(GachaType::ads);
+        if (isFree) Profile().InitGachaCounter();
+      },
+      [&] { RevealAndHide(); });
 }
 
 void GachaPanelManager::OnClickHumanSkinGachaButton() {
-  Buy({.stones = Define::HUMAN_SKIN_GACHA_PRICE_STONE}, [&] { DrawAndHide(GachaType::humanSkin); });
+  Buy(
+      {.stones = Define::HUMAN_SKIN_GACHA_PRICE_STONE}, [&] { Gacha(GachaType::humanSkin); }, [&] { RevealAndHide(); });
 }
 
 // The canvas stays on, for the reveal.
-void GachaPanelManager::DrawAndHide(GachaType gachaType) {
-  Gacha(gachaType);
+void GachaPanelManager::RevealAndHide() {
+  Call(std::exchange(reveal, {}));
   GetNode().SetActive(false);
 }
 

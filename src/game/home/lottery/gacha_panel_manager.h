@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/event.h"
 #include "engine/ui/ui_fwd.h"
 #include "game/home/home_panel.h"
 #include "game/profile/holdings.h"
@@ -28,6 +29,7 @@ class GachaPanelManager : public HomePanel {
   void OnClickGachaButton();
   void OnClickAdsGachaButton();
   void OnClickHumanSkinGachaButton();
+  // Draws and credits the prize. Its reveal waits until the draw has been saved.
   void Gacha(GachaType gachaType);
   void OnClickCloseGachaAnimePanel();
   void CheckBonusCounter();  // Shows whether the special lottery is free.
@@ -64,10 +66,12 @@ class GachaPanelManager : public HomePanel {
   IdList& MoxtarPool(int grade);
   IdList& HumanSkinPool(int grade);
   void FillPools();
-  void DrawAndHide(GachaType gachaType);
+  void RevealAndHide();
   void WinMoxtar(int grade);
   void WinHumanSkin(int grade);
   void WinItem();
+  void Settle(bool isMoxtar, bool isHumanSkin, bool isDuplication, bool isItemStockFull, int itemId,
+              const std::string& itemName, int rarity);
   void CountHiddenTap(int& counter);
 
   // The ids that can be won, by grade.
@@ -77,6 +81,7 @@ class GachaPanelManager : public HomePanel {
 
   int debugCounter1 = 0;
   int debugCounter2 = 0;
+  Action reveal;  // of the prize drawn last, until it is shown
 };
 
 }  // namespace qb
