@@ -34,6 +34,7 @@ class MatchingInfoPanelManager : public Component {
   void OnClickBG();  // the next tip
 
   float countTime = 0;  // seconds since the room opened; the room's syncs overwrite it
+  float RoomOpenTime() const { return roomOpenTime; }  // seconds that a team or custom room waits; 0 for the others
 
   Ref<RoomSocketController> roomSocketController;
   Ref<ui::Label> matchingText;
