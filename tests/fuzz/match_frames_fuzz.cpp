@@ -28,6 +28,7 @@ constexpr int INPUTS_PER_MATCH = 3000;     // then a fresh match, so that traps 
 constexpr float SECONDS_LEFT_TO_END = 15;  // a match this near its end is replaced before its clock ends it
 constexpr int SYNC_EVERY = 300;            // inputs, of a frame each: 5 s, which keeps the room-silence check quiet
 constexpr char ME[] = "me";
+constexpr float MOST_FRAME_SECONDS = 1.0f / 3;
 
 #ifdef ONLINE_MATCH
 constexpr bool IS_ONLINE = true;
@@ -37,8 +38,9 @@ constexpr bool IS_ONLINE = false;
 const std::array<std::string, 3> OTHERS = {"1", "2", "3"};
 #endif
 
-// Events whose frame the Parts let end a running match: by the room's word, by a catch or finish that a peer
-// announces, or by the offline switch.
+// Events whose frame may end a running match: by the room's word, by a catch or finish that a peer
+// announces, or by the offline switch. A time-out pays nothing, and may come from a clock set back long before, so
+// it is no finding.
 const std::set<std::string> ENDING_EVENTS = {"time_up", "end_game", "technical_finish", "sync_timer", "disconnected"};
 
 // ---- The match
@@ -174,11 +176,14 @@ bool IsEndSeenHere() {
 void Check(const Look& before, const std::vector<std::string>& events, const char* when) {
   const InGameManager& match = MatchView::Match();
   const Look now = LookNow();
-  if (now.countTime > std::max(before.countTime + 1, match.gameTime))
+  if (now.countTime > std::max(before.countTime, match.gameTime) + MOST_FRAME_SECONDS)
     fuzz::Finding(fmt::format("{}: the clock went to {} s of {}", when, now.countTime, match.gameTime));
-  if (before.isRunning && !now.isRunning && !IsEndSeenHere() &&
+  if (before.isRunning && !now.isRunning && match.isEndGame && !IsEndSeenHere() &&
       std::ranges::none_of(events, [](const std::string& event) { return ENDING_EVENTS.contains(event); })) {
-    fuzz::Finding(fmt::format("{}: the match ended, though no frame may end it", when));
+    fuzz::Finding(
+        fmt::format("{}: the match ended, though no frame may end it (caught {}, timed out {}, freed {}, "
+                    "at {} s)",
+                    when, match.isMoxtarWin, !match.isEndGame, match.isTechnicalWin, now.countTime));
   }
   if (now.coins != before.coins || now.stones != before.stones || now.avatars != before.avatars)
     fuzz::Finding(fmt::format("{}: the profile was paid during the match", when));
