@@ -3,7 +3,7 @@
 #   ./test.sh [ctest flags]            every test, as in: ./test.sh -L match
 #   ./test.sh sanitize [ctest flags]   the same under ASan and UBSan
 #   ./test.sh threads [ctest flags]    the tests that open sockets, under ThreadSanitizer
-#   ./test.sh fuzz [seconds]           the room protocol's decoder under libFuzzer
+#   ./test.sh fuzz [seconds]           every fuzz target under libFuzzer, each for that long
 #   ./test.sh style                    formatting, and includes that point the wrong way
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -27,13 +27,20 @@ threads() {
   ctest --test-dir build/thread --parallel "$(jobs)" --output-on-failure -L 'net|journey' -E '^Soak\.' "$@"
 }
 
-# libFuzzer needs clang, and the decoder needs nothing but its own two files.
+# Each fuzz target for that many seconds, built by the fuzz preset with clang. New finds go to build/fuzz/corpus,
+# beside the seeds kept in tests/fuzz/corpus, and a finding to build/fuzz/<target>-crash-*.
+FUZZ_TARGETS=(decoder_fuzz offline_frames_fuzz online_frames_fuzz web_replies_fuzz profile_fuzz)
 fuzz() {
-  mkdir -p build/fuzz/corpus
-  clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -DGLM_FORCE_CTOR_INIT -Isrc \
-    tests/fuzz/decoder_fuzz.cpp src/game/net/wire/*.cpp -lfmt -o build/fuzz/decoder_fuzz
-  build/fuzz/decoder_fuzz -max_total_time="$1" -verbosity=0 -print_final_stats=1 -artifact_prefix=build/fuzz/ \
-    build/fuzz/corpus
+  build fuzz fuzz_targets
+  local target failed=()
+  for target in "${FUZZ_TARGETS[@]}"; do
+    echo "Fuzzing $target for $1 s"
+    mkdir -p "build/fuzz/corpus/$target"
+    "build/fuzz/$target" -max_total_time="$1" -timeout=30 -max_len=4096 -print_final_stats=1 \
+      -artifact_prefix="build/fuzz/$target-" "build/fuzz/corpus/$target" "tests/fuzz/corpus/$target" 2>&1 |
+      grep -v -E '^#[0-9]+\s+(NEW|REDUCE|pulse)' || failed+=("$target")
+  done
+  ((${#failed[@]} == 0)) || { echo "Findings in: ${failed[*]}"; return 1; }
 }
 
 case ${1:-} in
