@@ -19,12 +19,16 @@ using Role = MatchSetup::Role;
 constexpr float LONGEST_MATCH_SECONDS = Define::GAME_TIME + 5;
 constexpr int LONGEST_ENDING_SECONDS = 60;
 constexpr float FED_SHARE = 0.7f;  // of the matches
+// In every other match as the survivor, it keeps away from the hunters, and the match seldom ends before time is up.
+constexpr int KEEPING_AWAY_EVERY = 4;
 constexpr int FRAMES_BETWEEN_MEALS = 45;
 constexpr float SURVIVORS_MEAL = 0.08f;  // of its gauge
 constexpr float AFTERMATH_SECONDS = 3;
 constexpr const char* WAY_HOME[] = {"Skip",           "Offer/Collect", "Plain/Collect",
                                     "CommonPopUp/Ok", "PopUps/Close",  "ResultPanel/Home"};
-// By the middle of a sitting every stage has been loaded. Further units and effects add up to 1.1 MiB.
+// Every stage has been loaded by the middle of a sitting, and the first loads grow the heap by about 2 MiB from the end
+// of the first match; by the end of the sitting, further units and effects make that 2.7 at most.
+constexpr double GREATEST_FIRST_GROWTH_MIB = 4;
 constexpr double GREATEST_GROWTH_MIB = 2;
 
 struct Outfit {
@@ -88,11 +92,11 @@ void Feed(PlayerCubeController& unit) {
 void PlayMatch(GameDriver& game, const MatchSetup& setup, uint64_t seed) {
   PlayerDataManager& profile = *PlayerDataManager::Instance();
   if (!profile.GetHoldItemIds().empty()) profile.RemovePeekItemId();  // left over from the last match
-  StartOfflineMatch(game, setup);
-
-  ScriptedPlayer player(seed);
   UnitWatch watch;
+  StartOfflineMatch(game, setup, [&watch] { watch.Check(); });
+
   const bool isFed = RandomStream(seed).Value() < FED_SHARE;
+  ScriptedPlayer player(seed, seed % KEEPING_AWAY_EVERY == KEEPING_AWAY_EVERY - 1);
   const auto isOver = [&] {
     watch.Check();
     if (isFed) Feed(MatchView::Local());
@@ -119,7 +123,7 @@ void GoHome(GameDriver& game) {
 void PlaySitting(uint64_t seed, int matchCount, bool isVerbose, Tally& tally) {
   // What is only for show takes time, so it runs in just some of the sittings.
   GameDriver game({.seed = seed, .frameRate = seed % 5 == 0 ? 30 : 60, .isWatched = seed % 4 == 0});
-  std::optional<double> settledHeapMib;
+  std::optional<double> firstHeapMib, settledHeapMib;
   for (int played = 1; played <= matchCount; ++played) {
     const uint64_t number = seed * MATCHES_PER_SITTING + played - 1;
     const MatchSetup setup = SetupOf(number);
@@ -133,9 +137,13 @@ void PlaySitting(uint64_t seed, int matchCount, bool isVerbose, Tally& tally) {
 
       const double heapMib = usage::HeapMib();
       if (isVerbose) fmt::print("{}: {}; {:.2f} MiB in use\n", Describe(setup), outcome, heapMib);
+      if (!firstHeapMib) firstHeapMib = heapMib;
       if (played == MATCHES_PER_SITTING / 2) settledHeapMib = heapMib;
-      if (settledHeapMib && heapMib > *settledHeapMib + GREATEST_GROWTH_MIB) {
-        throw std::runtime_error(fmt::format("memory grew from {:.1f} to {:.1f} MiB", *settledHeapMib, heapMib));
+      for (const auto& [since, growth] :
+           {std::pair(firstHeapMib, GREATEST_FIRST_GROWTH_MIB), {settledHeapMib, GREATEST_GROWTH_MIB}}) {
+        if (since && heapMib > *since + growth) {
+          throw std::runtime_error(fmt::format("memory grew from {:.1f} to {:.1f} MiB", *since, heapMib));
+        }
       }
     } catch (const std::exception& failure) {
       ++tally.failures;

@@ -52,7 +52,7 @@ void MatchView::Place(const Seat& seat, Vec3 position, float yaw) {
   if (seat->enemyCubeController) seat->enemyCubeController->SetTransformData(position, {0, yaw, 0});
 }
 
-void StartOfflineMatch(GameDriver& game, const MatchSetup& setup) {
+void StartOfflineMatch(GameDriver& game, const MatchSetup& setup, const std::function<void()>& eachFrame) {
   MakeChoices(setup);
   const auto subscription = Scenes::OnLoaded().Add([&setup](const std::string& scene) {
     if (scene == "InGame") LoadChosenStage(setup);
@@ -62,10 +62,16 @@ void StartOfflineMatch(GameDriver& game, const MatchSetup& setup) {
   Scenes::OnLoaded().Remove(subscription);
 
   InGameManager& match = MatchView::Match();
-  game.RunUntil([&] { return match.IsStartGameEscaper(); }, 20);
+  const auto reaches = [&](bool (InGameManager::*phase)() const) {
+    return [&match, &eachFrame, phase] {
+      if (eachFrame) eachFrame();
+      return (match.*phase)();
+    };
+  };
+  game.RunUntil(reaches(&InGameManager::IsStartGameEscaper), 20);
   if (setup.until == MatchSetup::Phase::Start) return;
   if (setup.areComputersStill && match.humanUnit->enemyCubeController) match.humanUnit->enemyCubeController->StopAI();
-  game.RunUntil([&] { return match.IsStartGameTracker(); });
+  game.RunUntil(reaches(&InGameManager::IsStartGameTracker));
   for (const Seat& seat : match.playerDatas.Values()) {
     if (setup.areComputersStill && seat->enemyCubeController) seat->enemyCubeController->StopAI();
   }
