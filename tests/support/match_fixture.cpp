@@ -10,9 +10,7 @@
 #include "game/remote/enemy_cube_controller.h"
 
 namespace qb {
-namespace {
 
-// What the home screen would have left behind.
 void MakeChoices(const MatchSetup& setup) {
   PlayerDataManager& profile = *PlayerDataManager::Instance();
   if (profile.IsCandidacySurvivor() != (setup.role == MatchSetup::Role::Survivor)) profile.ChangeCandidacySurvivor();
@@ -25,6 +23,8 @@ void MakeChoices(const MatchSetup& setup) {
   general.moxtarGearEquipDatas[setup.moxtarId] = setup.gearId;
   if (setup.moxtarLevel != 0) general.moxtarLevelDatas[setup.moxtarId] = setup.moxtarLevel;
 }
+
+namespace {
 
 // Only a match's first stage load counts, so this takes the place of the offline start's random one.
 void LoadChosenStage(const MatchSetup& setup) {
