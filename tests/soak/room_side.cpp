@@ -10,6 +10,7 @@ namespace qb {
 namespace {
 
 constexpr float REPORT_SECONDS = 0.1f;
+constexpr float BUFF_SECONDS = 5;  // about as long as a buff's gauge lasts
 constexpr float HUNTER_RADIUS = 1.7f, SURVIVOR_RADIUS = 0.75f;
 
 }  // namespace
@@ -23,6 +24,17 @@ void RoomSide::Step() {
   if (!match || match->isEndGame || !match->roomSocketController) return;
   KeepTime();
   Walk();
+}
+
+void RoomSide::EndBuff(const UnitController& unit) {
+  if (unit.currentSecretItemBuffType == ItemBuffType::normal) {
+    buffSeconds = 0;
+    return;
+  }
+  buffSeconds += Time::Delta();
+  if (buffSeconds < BUFF_SECONDS) return;
+  buffSeconds = 0;
+  room.Say(memberId, "end_item_buff", memberId);
 }
 
 // Without the clock, a client takes the room to be gone and plays on alone.
@@ -39,6 +51,7 @@ void RoomSide::Walk() {
   const UnitController& unit = *seat.Unit();
   const RoomSocketController& socket = *match->roomSocketController;
   if (!(unit.isMoxtar ? socket.isStartGameTracker : socket.isStartGameEscaper)) return;
+  EndBuff(unit);
 
   if (!legs) {
     Node& node = Node::Create("RemoteLegs");

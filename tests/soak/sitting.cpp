@@ -101,13 +101,16 @@ void Feed(PlayerCubeController& unit) {
   unit.GetBanana(unit.isMoxtar ? 1 : SURVIVORS_MEAL);
 }
 
-// Enters a room with the bot, and runs until the roles are dealt and every unit is placed.
+// Enters a room with the bot, deals the roles, and runs to the survivor's start.
 void EnterRoom(GameDriver& game, RoomPeer& peer, const MatchSetup& setup, const std::function<void()>& eachFrame) {
   MakeChoices(setup);
   GeneralDataManager::Instance()->isForceOffline = false;
   peer.AddBot(BOT);
   CommonPanelManager::Instance()->LoadInGameScene();
-  game.RunUntil([] { return InGameManager::Instance() && MatchView::Match().myUnit; });
+  game.RunUntil([&] {
+    eachFrame();
+    return InGameManager::Instance() && MatchView::Match().myUnit;
+  });
   const std::string self = MatchView::Room().senderId;
   peer.Start({.survivor = setup.role == Role::Survivor ? self : BOT, .commander = self});
   game.RunUntil([&] {
