@@ -43,8 +43,15 @@ fuzz() {
   ((${#failed[@]} == 0)) || { echo "Findings in: ${failed[*]}"; return 1; }
 }
 
+# The software renderer starts a thread for each core. LeakSanitizer stops them all to look for leaks at exit, and
+# with many of them it can crash on its own: let the renderer draw on the calling thread there too.
+sanitize() {
+  export LP_NUM_THREADS=0
+  run_tests sanitize "$@"
+}
+
 case ${1:-} in
-  sanitize) run_tests "$@" ;;
+  sanitize) sanitize "${@:2}" ;;
   threads) threads "${@:2}" ;;
   fuzz) fuzz "${2:-60}" ;;
   style) scripts/check_style.sh ;;
