@@ -177,8 +177,9 @@ void GachaAnimePanelManager::OnClickShareButton() {
 }
 
 void GachaAnimePanelManager::OnClickItemSaleButton() {
+  // A sale that the disk refused keeps the item, and the way to sell it.
   sellItemButton->SetActive(false);
-  topPanelManager->OnClickItemSaleButton(Count(Profile().GetHoldItemIds()) - 1);
+  if (!topPanelManager->OnClickItemSaleButton(Count(Profile().GetHoldItemIds()) - 1)) sellItemButton->SetActive(true);
 }
 
 }  // namespace qb

@@ -107,7 +107,10 @@ void TopPanelManager::AbolishedLevelRefund() {
       refund.stones += moxtar->levelUpPriceStone[step];
     }
   }
-  Give(refund, [] { Profile().SetRefundMoxtarLevel(); });
+  if (!Give(refund, [] { Profile().SetRefundMoxtarLevel(); })) {
+    Profile().isRefundMoxtarLevel = Profile().IsRefundMoxtarLevel();  // The store has undone it; the next visit pays.
+    return;
+  }
   levels.Clear();
   OutGameManager::Instance()->PushCainPopUp(Localized("RELEASE_COIN_AND_STONE_ABOLISHED_MOXTAR_LEVEL"));
 }
