@@ -36,11 +36,7 @@ void ShowUnseenBanner() {
 }  // namespace
 
 void TopPanelManager::OnCreate() {
-  Guard([&] {
-    General().moxtarLevelDatas = Profile().GetMoxtarLevelAll();
-    General().moxtarGearUnlockDatas = Profile().GetGearUnlockDataAll();
-    General().moxtarGearEquipDatas = Profile().GetEquipGearAll();
-  });
+  Guard(ReadUnitCopies);
 }
 
 void TopPanelManager::OnEnable() {
