@@ -190,6 +190,7 @@ TEST(ResultScreen, APayOutThatCannotBeSavedIsToldAndLeavesTheWayOn) {
     game.ShowResult();
   }
   EXPECT_EQ(Notice(game), Localized("SAVE_FAILED_NO_ROOM"));
+  game.Screenshot("result_pay_out_refused");
   game.Tap("CommonPopUp/Ok");
   EXPECT_FALSE(game.IsShown("CoinPopUp"));
   EXPECT_FALSE(game.IsShown("Coins/Gain"));
@@ -215,6 +216,7 @@ TEST(ResultScreen, ADoubleUpThatCannotBeSavedCountsUpOnlyThePayOut) {
   EXPECT_EQ(Notice(game), Localized("SAVE_FAILED_NO_ROOM"));
   EXPECT_EQ(game.TextOf("Coins/Gain"), "+200");
   game.RunSeconds(4);
+  game.Screenshot("result_double_up_refused");
   EXPECT_EQ(Profile().GetHoldCoin(), coins + 200);
   EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(coins + 200));
   game.Tap("CommonPopUp/Ok");
