@@ -137,15 +137,20 @@ fs::path PreferenceFile::SetAside() {
 // The copy is made before the store writes anything, so a person can still mend the journal and put both back.
 void PreferenceFile::KeepJournal(const std::string& journal) {
   const fs::path target = FreeName();
+  const auto refuse = [&](const std::string& reason, int systemError) {
+    throw PreferencesError(fmt::format("cannot keep the damaged journal of {}: {}", path.string(), reason),
+                           CauseOf(systemError));
+  };
   try {
     fs::copy_file(path, target);
-    std::ofstream stream(WithSuffix(target, JOURNAL_SUFFIX), std::ios::binary);
-    stream.write(journal.data(), static_cast<std::streamsize>(journal.size())).flush();
-    if (!stream) throw std::runtime_error(std::strerror(errno));
-  } catch (const std::exception& failure) {
+  } catch (const fs::filesystem_error& failure) {
+    refuse(failure.what(), failure.code().value());
+  }
+  std::ofstream stream(WithSuffix(target, JOURNAL_SUFFIX), std::ios::binary);
+  stream.write(journal.data(), static_cast<std::streamsize>(journal.size())).flush();
+  if (!stream) {
     const int error = errno;
-    throw PreferencesError(fmt::format("cannot keep the damaged journal of {}: {}", path.string(), failure.what()),
-                           CauseOf(error));
+    refuse(std::strerror(error), error);
   }
   setAsideJournal = target;
 }

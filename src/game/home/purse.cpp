@@ -18,9 +18,7 @@ Ref<CurrencyDisplay> Lacking(Money price) {
 // The store has undone the change, so the copies that the home screen keeps are read again too.
 void TellOfFailure(const PreferencesError& failure) {
   ProfileNotices::TellOfFailedSave(failure);
-  General().moxtarLevelDatas = Profile().GetMoxtarLevelAll();
-  General().moxtarGearUnlockDatas = Profile().GetGearUnlockDataAll();
-  General().moxtarGearEquipDatas = Profile().GetEquipGearAll();
+  ReadUnitCopies();
   ShowBalances();
 }
 

@@ -22,4 +22,11 @@ inline void UnlockGear(int gearId) {
   General().moxtarGearUnlockDatas = Profile().GetGearUnlockDataAll();
 }
 
+// The copies of the profile's hunter levels and gears that the home screen keeps, read again.
+inline void ReadUnitCopies() {
+  General().moxtarLevelDatas = Profile().GetMoxtarLevelAll();
+  General().moxtarGearUnlockDatas = Profile().GetGearUnlockDataAll();
+  General().moxtarGearEquipDatas = Profile().GetEquipGearAll();
+}
+
 }  // namespace qb::home

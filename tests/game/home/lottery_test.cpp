@@ -327,6 +327,8 @@ TEST(Lottery, ASaleThatCannotBeSavedKeepsTheItem) {
   EXPECT_EQ(game.Notice(), Localized("SAVE_FAILED_NO_ROOM"));
   EXPECT_EQ(Profile().GetHoldItemIds(), items);
   EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(coins));
+  game.Tap("CommonPopUp/Ok");
+  EXPECT_TRUE(game.IsShown("Result/Sell"));
   game.Restart();
   EXPECT_EQ(Profile().GetHoldItemIds(), items);
   EXPECT_EQ(Profile().GetHoldCoin(), coins);

@@ -6,6 +6,7 @@
 #include "game/home/hidden_restore_controller.h"
 #include "game/home/out_game_manager.h"
 #include "home_fixture.h"
+#include "support/full_disk.h"
 #include "support/room_peer.h"
 
 namespace qb {
@@ -102,6 +103,27 @@ TEST(StartUp, LevelsArePaidBackOnce) {
   EXPECT_EQ(game.Notice(), "");
 }
 
+// On a full disk the refund is neither paid nor announced, and it comes with the next visit that can save it.
+TEST(StartUp, ARefundThatCannotBeSavedIsToldAndComesAgain) {
+  HomeDriver game;
+  game.Enter();
+  Profile().SetString_VelquonData("MoxtarLevel", R"({"0":3,"1":1,"4":3,"99":2})");
+  {
+    const FullDisk fullDisk;
+    game.Enter();
+  }
+  EXPECT_EQ(game.Notice(), Localized("SAVE_FAILED_NO_ROOM"));
+  game.Tap("CommonPopUp/Ok");
+  game.RunSeconds(0.5f);
+  EXPECT_EQ(game.Notice(), "");
+  EXPECT_EQ(game.Purse(), std::pair(0, 0));
+  EXPECT_EQ(game.TextOf("Coins/Amount"), "0");
+
+  game.Enter();
+  EXPECT_EQ(game.Notice(), Localized("RELEASE_COIN_AND_STONE_ABOLISHED_MOXTAR_LEVEL"));
+  EXPECT_EQ(game.Purse(), std::pair(4000 + 8000 + 16000, 5 + 10 + 20));
+}
+
 TEST(StartUp, TheFirstBannerOfTheHighestPriorityOpensOnce) {
   HomeDriver game;
   const DateTime now = WallClock::Now();
@@ -172,6 +194,24 @@ TEST(DailyBonus, ComesAgainOnlyWithTheFirstVisitAfterLocalMidnight) {
   EXPECT_FALSE(game.IsShown("DailyBonus"));
   game.Enter();
   EXPECT_TRUE(game.IsShown("DailyBonus"));
+}
+
+// The bonus that a full disk refused stays on offer, and a later tap takes it.
+TEST(DailyBonus, ABonusThatCannotBeSavedStaysOnOffer) {
+  HomeDriver game;
+  game.Enter();
+  {
+    const FullDisk fullDisk;
+    game.Tap("DailyBonus/Take");
+  }
+  EXPECT_EQ(game.Notice(), Localized("SAVE_FAILED_NO_ROOM"));
+  game.Tap("CommonPopUp/Ok");
+  EXPECT_EQ(game.Purse(), std::pair(0, 0));
+  EXPECT_TRUE(game.IsShown("DailyBonus"));
+
+  game.Tap("DailyBonus/Take");
+  EXPECT_EQ(game.Purse(), DAILY_BONUS);
+  EXPECT_FALSE(game.IsShown("DailyBonus"));
 }
 
 TEST(PanelSwitcher, LeavingTheTopPanelLosesNeitherACountNorTheRankUpThrob) {

@@ -83,11 +83,10 @@ void GachaAnimePanelManager::StartGachaAnimation(bool isMoxtar, bool isHumanSkin
 
 void GachaAnimePanelManager::SettleGachaPrize(bool isMoxtar, bool isHumanSkin, bool isDuplication, bool isItemStockFull,
                                               int itemId, int rarity) {
-  currentRarity = rarity;
   compensation = {};
   settledDescription.clear();
   if (isDuplication && isMoxtar) {
-    settledDescription = SettleDuplicateMoxtar(itemId);
+    settledDescription = SettleDuplicateMoxtar(itemId, rarity);
   } else if (isDuplication && isHumanSkin) {
     settledDescription = Compensate(DUPLICATE_KEY, {.stones = At(GRADES, rarity).skinStones});
   } else if (isItemStockFull) {
@@ -96,10 +95,10 @@ void GachaAnimePanelManager::SettleGachaPrize(bool isMoxtar, bool isHumanSkin, b
   }
 }
 
-std::string GachaAnimePanelManager::SettleDuplicateMoxtar(int moxtarId) {
+std::string GachaAnimePanelManager::SettleDuplicateMoxtar(int moxtarId, int rarity) {
   const GearParamater* gear = GetNextUnlockGear(moxtarId);
   if (!gear) {
-    const GradeRow& grade = At(GRADES, currentRarity);
+    const GradeRow& grade = At(GRADES, rarity);
     return Compensate(DUPLICATE_KEY, {grade.moxtarCoins, grade.moxtarStones});
   }
   UnlockGear(gear->id);
@@ -177,8 +176,9 @@ void GachaAnimePanelManager::OnClickShareButton() {
 }
 
 void GachaAnimePanelManager::OnClickItemSaleButton() {
+  // A sale that the disk refused keeps the item, and the way to sell it.
   sellItemButton->SetActive(false);
-  topPanelManager->OnClickItemSaleButton(Count(Profile().GetHoldItemIds()) - 1);
+  if (!topPanelManager->OnClickItemSaleButton(Count(Profile().GetHoldItemIds()) - 1)) sellItemButton->SetActive(true);
 }
 
 }  // namespace qb

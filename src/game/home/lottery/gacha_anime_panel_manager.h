@@ -87,7 +87,7 @@ class GachaAnimePanelManager : public Component {
   void OnCreate() override;
   void OnEnable() override;
 
-  std::string SettleDuplicateMoxtar(int moxtarId);
+  std::string SettleDuplicateMoxtar(int moxtarId, int rarity);
   std::string Compensate(std::string_view reasonKey, home::Money amount);
   void DressStage(const std::string& prizeName, const std::string& description);
   void ShowMoxtar(int moxtarId);

@@ -92,11 +92,13 @@ void TopPanelManager::OnClickCandidacySurvivorButton() {
 }
 
 // The item and its price go in one save.
-void TopPanelManager::OnClickItemSaleButton(int holdItemId) {
+bool TopPanelManager::OnClickItemSaleButton(int holdItemId) {
+  bool isSold = false;
   Guard([&] {
-    Give({.coins = Define::COIN_NUM_ITEM_STOCK_FULL}, [&] { Profile().RemoveItemById(holdItemId); });
+    isSold = Give({.coins = Define::COIN_NUM_ITEM_STOCK_FULL}, [&] { Profile().RemoveItemById(holdItemId); });
     OutGameUIManager::Instance()->SetHoldItems();
   });
+  return isSold;
 }
 
 }  // namespace qb

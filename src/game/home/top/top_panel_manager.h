@@ -42,7 +42,7 @@ class TopPanelManager : public HomePanel {
   void OnClickRoomMatchRewardDescription();
   void SetCandidacySurvivorButton();
   void OnClickCandidacySurvivorButton();
-  void OnClickItemSaleButton(int holdItemId);  // A place in the list of held items.
+  bool OnClickItemSaleButton(int holdItemId);  // A place in the list of held items. Gives whether it was sold.
 
   // --- The carousel's lists (top_panel_carousel.cpp).
   void LoadMoxtarList(int scrollMoxtarId);

@@ -58,8 +58,8 @@ void TopPanelManager::GearUnlockSubmit(int gearId) {
         PriceOf(GearOf(gearId)), [&] { UnlockGear(gearId); },
         [&] {
           Audio().PlaySE("GACHA_GET_MOXTAR");
-          Ask(Localized("GEAR_UNLOCK＿DETAIL"),
-              [this] { CloseGearUnlockPopUp(); });  // The key's low line is full-width.
+          // The key's low line is full-width.
+          Ask(Localized("GEAR_UNLOCK＿DETAIL"), [this] { CloseGearUnlockPopUp(); });
         });
   });
 }

@@ -90,10 +90,10 @@ void TopPanelManager::ShowAdsIcon(int prizeCoin, int prizeStone) {
 
 void TopPanelManager::EndShowAds() {
   Guard([&] {
-    Give({std::exchange(adsPrizeCoin, 0), std::exchange(adsPrizeStone, 0)}, [&] {
-      Profile().SetReceivedPresent(dateTimeTmp.value());
-      AdsIcon->SetActive(false);
-    });
+    // A gift that the disk refused stays on offer.
+    if (!Give({adsPrizeCoin, adsPrizeStone}, [&] { Profile().SetReceivedPresent(dateTimeTmp.value()); })) return;
+    adsPrizeCoin = adsPrizeStone = 0;
+    AdsIcon->SetActive(false);
     Platform::Get().analytics->Send("Top Daily Ads");
   });
 }

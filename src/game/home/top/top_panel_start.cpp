@@ -36,11 +36,7 @@ void ShowUnseenBanner() {
 }  // namespace
 
 void TopPanelManager::OnCreate() {
-  Guard([&] {
-    General().moxtarLevelDatas = Profile().GetMoxtarLevelAll();
-    General().moxtarGearUnlockDatas = Profile().GetGearUnlockDataAll();
-    General().moxtarGearEquipDatas = Profile().GetEquipGearAll();
-  });
+  Guard(ReadUnitCopies);
 }
 
 void TopPanelManager::OnEnable() {
@@ -107,7 +103,10 @@ void TopPanelManager::AbolishedLevelRefund() {
       refund.stones += moxtar->levelUpPriceStone[step];
     }
   }
-  Give(refund, [] { Profile().SetRefundMoxtarLevel(); });
+  if (!Give(refund, [] { Profile().SetRefundMoxtarLevel(); })) {
+    Profile().isRefundMoxtarLevel = Profile().IsRefundMoxtarLevel();  // The store has undone it; the next visit pays.
+    return;
+  }
   levels.Clear();
   OutGameManager::Instance()->PushCainPopUp(Localized("RELEASE_COIN_AND_STONE_ABOLISHED_MOXTAR_LEVEL"));
 }

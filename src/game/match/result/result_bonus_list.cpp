@@ -32,11 +32,22 @@ Routine ResultPanelManager::StartResultDescription() {
     tally.battlePoints += count * row.bonusStone;
   }
   co_await Seconds(LINE_SECONDS);
-  OpenCoinPopUp(tally);
-  if (tally.rate == AGAINST_TEAM_RATE) {
-    CommonPanelManager::Instance()->OpenCommonPopUp(Localized("RESULT_TEAMING_BONUS_POPUP"));
+  if (!isPaidOut) {
+    ForgoPayOut();
+  } else {
+    OpenCoinPopUp(tally);
+    if (tally.rate == AGAINST_TEAM_RATE) {
+      CommonPanelManager::Instance()->OpenCommonPopUp(Localized("RESULT_TEAMING_BONUS_POPUP"));
+    }
   }
   ShowEndButtons();
+}
+
+// The refusal has been told in place of the coin pop-up. Nothing was paid, so the displays show what is stored, and the
+// battle points stay as they were, as for a match without bonuses.
+void ResultPanelManager::ForgoPayOut() {
+  CommonPanelManager::Instance()->UpdateCoinText();
+  CommonPanelManager::Instance()->UpdateStoneText();
 }
 
 ResultCoinDescriptionController& ResultPanelManager::ShowLine(int index) {
@@ -53,9 +64,9 @@ void ResultPanelManager::OpenCoinPopUp(const BonusTally& tally) {
   const bool isBonus = tally.coins >= DOUBLE_UP_COINS || tally.stones >= 1;
   const auto doubleUp = [this, tally] {
     AudioManager::Instance()->RestartBGM();
-    AddBonus(tally.rate);
+    const bool isDoubled = AddBonus(tally.rate);
     Platform::Get().analytics->Send("Result Bonus Ads");
-    Collect(tally, 2);
+    Collect(tally, isDoubled ? 2 : 1);
   };
   const auto close = [this, tally, isBonus] {
     if (!isBonus) AudioManager::Instance()->RestartBGM();
@@ -64,12 +75,17 @@ void ResultPanelManager::OpenCoinPopUp(const BonusTally& tally) {
   resultPopUpBonus->Open(tally.coins, tally.stones, doubleUp, close, isBonus);
 }
 
-// The displays only count up: the balances have been stored.
+// The displays only count up what has been stored, `factor` times the tally.
 void ResultPanelManager::Collect(const BonusTally& tally, int factor) {
   CommonPanelManager::Instance()->PlayCoin(factor * tally.coins);
   CommonPanelManager::Instance()->PlayStone(factor * tally.stones);
   if (!IsAllowSaveResultData()) return;
-  UpdateBattleRankPoint(tally.battlePoints);
+  // When the disk refuses the new rank, the player has been told, and the bar stays as it was.
+  try {
+    Prefs().SaveTogether([&] { UpdateBattleRankPoint(tally.battlePoints); });
+  } catch (const PreferencesError&) {
+    return;
+  }
   StartTask(StartBattleRankPointUpdate());
 }
 

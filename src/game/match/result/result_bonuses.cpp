@@ -2,6 +2,7 @@
 #include "engine/base/lists.h"
 #include "engine/platform/platform.h"
 #include "game/core/data/game_datas.h"
+#include "game/core/profile_notices.h"
 #include "game/match/in_game_manager.h"
 #include "game/match/result/result_panel_manager.h"
 #include "game/match/result/technical_finish_controller.h"
@@ -111,14 +112,15 @@ PartyBonusRate ResultPanelManager::GetPartyBonusRate() const {
   return AGAINST_TEAM_RATE;
 }
 
-void ResultPanelManager::AddBonus(PartyBonusRate rate) {
+// Gives whether it was saved. The pay-out outlasts a power cut; when the disk refuses it, nothing is paid, the player is
+// told at once, and the screen goes on.
+bool ResultPanelManager::AddBonus(PartyBonusRate rate) {
   int coins = 0, stones = 0;
   for (const auto& [type, count] : resultBonus) {
     coins += count * GameDatas::ResultBonusData[type].bonusCoin;
     stones += count * GameDatas::ResultBonusData[type].bonusStone;
   }
   PlayerDataManager& profile = *PlayerDataManager::Instance();
-  // The pay-out outlasts a power cut. When the disk refuses it, the player has been told, and the screen goes on.
   try {
     Prefs().SaveTogether(
         [&] {
@@ -126,8 +128,11 @@ void ResultPanelManager::AddBonus(PartyBonusRate rate) {
           if (stones > 0) profile.IncrementStone(rate.Stones(stones));
         },
         Sync::Now);
-  } catch (const PreferencesError&) {
+  } catch (const PreferencesError& failure) {
+    ProfileNotices::TellOfFailedSave(failure);
+    return false;
   }
+  return true;
 }
 
 }  // namespace qb

@@ -132,7 +132,7 @@ void ResultPanelManager::PoseSurvivor(bool isTechnicalWin) {
 
 void ResultPanelManager::PayOut() {
   if (resultBonus.IsEmpty()) return ShowEndButtons();
-  AddBonus(GetPartyBonusRate());
+  isPaidOut = AddBonus(GetPartyBonusRate());
   StartRoutine(StartResultDescription());
 }
 

@@ -132,11 +132,12 @@ class ResultPanelManager final : public Component {
   void CheckBonusHumanWin(bool isTechnicalWin, int technicalWinRarity);
   void CheckBonusTechnicalWin(int technicalWinRarity);
   void CheckBonusCommon(const PlayerCubeController& unit, int jumpDistance, bool isHomeRun);
-  void AddBonus(PartyBonusRate rate);
+  bool AddBonus(PartyBonusRate rate);
 
   Routine StartResultDescription();
   ResultCoinDescriptionController& ShowLine(int index);
   void OpenCoinPopUp(const BonusTally& tally);
+  void ForgoPayOut();
   void Collect(const BonusTally& tally, int factor);
 
   void SetUpBattleRankBar();
@@ -161,6 +162,7 @@ class ResultPanelManager final : public Component {
   void ReplayFinishCheck(float progress);
 
   bool wasNearGetter = false;  // the local unit, before the winners were posed
+  bool isPaidOut = false;      // the pay-out of the bonuses was saved
   std::vector<Ref<ResultCoinDescriptionController>> resultCoinDescriptions;
   BattleRank beforeBattleRank, afterBattleRank;
 };

@@ -6,6 +6,7 @@
 #include "game/core/text/localize.h"
 #include "game/match/replay/replay_entity.h"
 #include "game/match/replay/replay_manager.h"
+#include "game/match/result/result_widgets.h"
 #include "game/match/result/technical_finish_controller.h"
 #include "game/unit/view/unit_common_controller.h"
 #include "result_fixture.h"
@@ -189,8 +190,36 @@ TEST(ResultScreen, APayOutThatCannotBeSavedIsToldAndLeavesTheWayOn) {
     game.ShowResult();
   }
   EXPECT_EQ(Notice(game), Localized("SAVE_FAILED_NO_ROOM"));
+  game.Screenshot("result_pay_out_refused");
   game.Tap("CommonPopUp/Ok");
+  EXPECT_FALSE(game.IsShown("CoinPopUp"));
+  EXPECT_FALSE(game.IsShown("Coins/Gain"));
   EXPECT_EQ(Profile().GetHoldCoin(), coins);
+  EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(coins));
+  EXPECT_TRUE(game.IsShown("ResultPanel/Home"));
+  const Ref<InGameManager> oldMatch = game.Match();
+  game.Tap("Buttons/Restart");
+  game.RunUntil([&] { return !oldMatch && game.Match().IsStartGameEscaper(); }, 40);
+  EXPECT_TRUE(game.TakeFailures().empty());
+}
+
+// The first pay-out was saved and is counted up; the second, which the disk refused, is told instead.
+TEST(ResultScreen, ADoubleUpThatCannotBeSavedCountsUpOnlyThePayOut) {
+  EndingMatch game(AS_HUNTER);
+  const int coins = Profile().GetHoldCoin();
+  game.CatchBy(game.Local());
+  game.ShowResult();
+  {
+    const FullDisk fullDisk;
+    game.Tap("CoinPopUp/Double");
+  }
+  EXPECT_EQ(Notice(game), Localized("SAVE_FAILED_NO_ROOM"));
+  EXPECT_EQ(game.TextOf("Coins/Gain"), "+200");
+  game.RunSeconds(4);
+  game.Screenshot("result_double_up_refused");
+  EXPECT_EQ(Profile().GetHoldCoin(), coins + 200);
+  EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(coins + 200));
+  game.Tap("CommonPopUp/Ok");
   EXPECT_TRUE(game.IsShown("ResultPanel/Home"));
   EXPECT_TRUE(game.IsShown("Buttons/Restart"));
 }
