@@ -56,7 +56,9 @@ int InGameManager::GetNearLandMarkId(Vec3 pos) const { return gameStageControlle
 std::vector<Vec3> InGameManager::GetNearItemPositionsBest3(Vec3 position) const {
   std::vector<Vec3> points = PositionsOf(gameStageController->itemSpawnPositions);
   std::ranges::stable_sort(points, {}, SqrDistanceTo(position));
-  points.erase(std::ranges::unique(points, {}, SqrDistanceTo(position)).begin(), points.end());
+  const auto sqrDistance = SqrDistanceTo(position);
+  const auto isAsFar = [&](Vec3 one, Vec3 other) { return sqrDistance(one) == sqrDistance(other); };
+  points.erase(std::unique(points.begin(), points.end(), isAsFar), points.end());
   points.resize(std::min<size_t>(points.size(), 3));
   return points;
 }

@@ -16,7 +16,7 @@ namespace {
 using Room = RoomSocketController;
 
 // A full roster takes under 2 KiB. Without a limit, a peer's name or list could swell to gigabytes once decoded.
-constexpr size_t MAX_FRAME_BYTES = 64 * 1024;
+constexpr size_t MAX_FRAME_BYTES = size_t{64} * 1024;
 
 float SecondsIn(const RoomMessage& message) {
   const int seconds = message.Body<int>();

@@ -9,7 +9,7 @@ namespace {
 
 using ClearType = ChallengeParamater::CharangeClearType;
 using Profile = PlayerDataManager;
-using enum ClearType;
+using enum ChallengeParamater::CharangeClearType;
 
 // A count kept for each hunter, survivor or item.
 struct UnitGoal {

@@ -26,7 +26,7 @@ const ItemParamater& RandomItem() {
 
 void PlayerCubeController::SurvivorPassiveSkillEffect(PassiveSkillType skill) {
   using namespace Define;
-  using enum PassiveSkillType;
+  using enum SurvivorParamater::SurvivorPassiveSkillType;
   switch (skill) {
     case dontViewMap: Hud().CloseMinimap(); break;
     case shortDistanceBananaPowerUp:
@@ -52,7 +52,7 @@ void PlayerCubeController::SurvivorPassiveSkillEffect(PassiveSkillType skill) {
 }
 
 void PlayerCubeController::SurvivorActiveSkillEffect(ActiveSkillType skill) {
-  using enum ActiveSkillType;
+  using enum SurvivorParamater::SurvivorActiveSkillType;
   const auto present = [&](GrowthType item) {
     particleSetController->PlayParticle(skill);
     GiveSecondItem(ItemThatGives(item));
