@@ -3,7 +3,7 @@
 #   ./test.sh [ctest flags]            every test, as in: ./test.sh -L match
 #   ./test.sh sanitize [ctest flags]   the same under ASan and UBSan
 #   ./test.sh fuzz [seconds]           the room protocol's decoder under libFuzzer
-#   ./test.sh style                    formatting, and includes that point the wrong way
+#   ./test.sh style [all]              formatting, clang-tidy on what changed since main (or on all), and includes
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -26,6 +26,6 @@ fuzz() {
 case ${1:-} in
   sanitize) run_tests "$@" ;;
   fuzz) fuzz "${2:-60}" ;;
-  style) scripts/check_style.sh ;;
+  style) scripts/check_style.sh "${@:2}" ;;
   *) run_tests release "$@" ;;
 esac

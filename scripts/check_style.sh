@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the formatting, and that includes point one way: app -> scenes -> game -> engine.
+# Checks the formatting, what clang-tidy finds in what changed (scripts/tidy.sh, which takes the same arguments), and
+# the includes that the build cannot refuse.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -72,6 +73,8 @@ fi
 
 find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 -P "$(nproc)" -n 50 clang-format --dry-run --Werror || status=1
+
+scripts/tidy.sh "$@" || status=1
 
 ((status)) || echo "Style: fine"
 exit $status
