@@ -30,8 +30,8 @@ unit_of() {
   local file=$1
   [[ $file == *.h && -f ${file%.h}.cpp ]] && file=${file%.h}.cpp
   if [[ $file == *.h ]]; then
-    local path=${file#src/}
-    { grep -lsF "\"${path#tests/}\"" "${compiled[@]}"; grep -lsF "\"${file##*/}\"" "${file%/*}"/*.cpp; } | head -1 || true
+    local path=${file#src/} name=${file##*/}
+    { grep -lsF "\"${path#tests/}\"" "${compiled[@]}"; grep -lsF "\"$name\"" "${file%/*}"/*.cpp; } | head -1 || true
   elif printf '%s\n' "${compiled[@]}" | grep -qxF "$file"; then
     echo "$file"
   fi
