@@ -13,6 +13,7 @@ refuse() {
   fi
 }
 
+# The build refuses these three as well; here they fail before anything is built.
 refuse "the engine knows nothing of the game" '"(game|scenes|app)/' src/engine
 refuse "the game knows nothing of its scenes" '"(scenes|app)/' src/game
 refuse "scenes know nothing of the program" '"app/' src/scenes
