@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy, as .clang-tidy says, on the sources that changed since this branch left main (on main itself, in
-# its last commit), or on every source with "all". A source takes 3 to 30 s, so all of them take half an hour.
+# Runs clang-tidy, as .clang-tidy says, on the sources that changed since this branch left main (on main itself, since
+# the last merge into it), or on every source with "all". A source takes 3 to 30 s, so all of them take half an hour.
 #   scripts/tidy.sh [all | REVISION]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +17,12 @@ changed_sources() {
   local base=${1:-}
   if [[ -z $base ]]; then
     base=$(git merge-base HEAD main 2>/dev/null || git merge-base HEAD origin/main 2>/dev/null || true)
-    [[ $base && $base != "$(git rev-parse HEAD)" ]] || base=$(git rev-parse -q --verify HEAD~1 || true)
+    if [[ -z $base || $base == "$(git rev-parse HEAD)" ]]; then
+      # On main itself: what its last landing brought, and whatever came after it.
+      local landing
+      landing=$(git rev-list --first-parent --merges -1 HEAD)
+      base=$(git rev-parse -q --verify "${landing:-HEAD}~1" || true)
+    fi
   fi
   [[ $base ]] || return 0
   echo "clang-tidy: what changed since $(git log -1 --format='%h %s' "$base")" >&2
