@@ -11,6 +11,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 raises these falsely inside the standard library once it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
   add_compile_options(-fpch-preprocess)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Only the fuzz targets are built with clang; these two of its warnings are about style, not faults.
+  add_compile_options(-Wno-mismatched-tags -Wno-unused-lambda-capture)
 endif()
 
 find_program(CCACHE ccache)

@@ -13,8 +13,12 @@ install_missing_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET]
+# Parallel jobs for building and testing: every core, unless JOBS says otherwise.
+jobs() { echo "${JOBS:-$(nproc)}"; }
+
+# build PRESET [TARGET...]
 build() {
   [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
-  cmake --build "build/$1" --parallel "$(nproc)" --target "${2:-all}"
+  local targets=("${@:2}")
+  cmake --build "build/$1" --parallel "$(jobs)" --target "${targets[@]:-all}"
 }

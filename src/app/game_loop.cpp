@@ -57,6 +57,7 @@ void RunGame(const Launch& launch, const Action& afterEachFrame) {
   World world;
   Settings::Apply(launch.settings);
   OpenProfile(launch.dataFolder);
+  RefuseForeignProfile();
   Display& display = World::Provide<Display>(std::make_unique<Display>(launch.window));
   World::Get<Mixer>().SetDevice(SoundDevice::Open());
   Boot();

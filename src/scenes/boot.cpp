@@ -8,7 +8,10 @@
 #include "game/core/common_panel_manager.h"
 #include "game/core/general_data_manager.h"
 #include "game/core/layers.h"
+#include "game/core/profile_notices.h"
 #include "game/core/ranking_loader.h"
+#include "game/core/settings.h"
+#include "game/profile/crypto.h"
 #include "game/profile/crypto_prefs.h"
 #include "game/profile/player_data_manager.h"
 #include "scenes/common/common_panel.h"
@@ -42,40 +45,31 @@ void CreateService(std::string name) {
   node.Add<Service>();
 }
 
-// Under a wrong key every list would look damaged and fail over for good, so the game must not even read the profile.
-void RefuseForeignProfile() {
-  if (!CryptoPrefs::IsOfAnotherKey()) return;
-  throw PreferencesError(fmt::format("the profile in {} belongs to a build with another profile key",
-                                     Platform::Get().device.dataFolder.string()));
-}
-
 void CreateServices() {
   CreateService<PlayerDataManager>("PlayerDataManager");
-  RefuseForeignProfile();
   CreateService<RankingLoader>("RankingLoader");
   CreateService<GeneralDataManager>("GeneralDataManager");
   CreateService<AudioManager>("AudioManager");
   Node::Instantiate(BuildCommonPanel);
 }
 
-Routine TellOfDamagedProfile(std::filesystem::path file) {
-  Log::Error("The profile could not be read, so a new one was started. The old file is kept as {}", file.string());
-  co_await NextFrame();  // The language is known once the services have started.
-  const std::string message = GeneralDataManager::Instance()->GetDefineTextData("PROFILE_SET_ASIDE");
-  CommonPanelManager::Instance()->OpenCommonPopUp(
-      message, [](bool) {}, {}, true);
-}
-
 }  // namespace
 
+// Under a wrong key every record would look damaged and fail over for good, so the game must not even read the profile.
+void RefuseForeignProfile() {
+  Crypto::Init(ToBytes(Settings::Current().profileKey));
+  if (!CryptoPrefs::IsOfAnotherKey()) return;
+  throw PreferencesError(fmt::format("the profile in {} belongs to a build with another profile key",
+                                     Platform::Get().device.dataFolder.string()));
+}
+
 void Boot() {
+  RefuseForeignProfile();
   InstallLayerMatrix();
   RegisterTemplates();
   RegisterScenes();
   CreateServices();
-  if (const std::filesystem::path& file = Prefs().SetAsideFile(); !file.empty()) {
-    CommonPanelManager::Instance()->StartTask(TellOfDamagedProfile(file));
-  }
+  ProfileNotices::Watch();
 }
 
 }  // namespace qb

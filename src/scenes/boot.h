@@ -9,4 +9,8 @@ inline constexpr char FIRST_SCENE[] = "OutGame";
 // another profile key throws a PreferencesError. The program and the tests' game driver both start here.
 void Boot();
 
+// Throws a PreferencesError when any record of the store was written under another profile key. Boot does this first;
+// the program does it before it opens its window, so that a refusal shows none.
+void RefuseForeignProfile();
+
 }  // namespace qb

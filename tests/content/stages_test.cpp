@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_volume.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -11,6 +12,7 @@
 #include "game/core/layers.h"
 #include "game/match/stage/breakable_object_controller.h"
 #include "game/match/stage/game_stage_controller.h"
+#include "game/match/stage/nav_mesh_corner_controller.h"
 #include "game/match/stage/treasure_controller.h"
 #include "game/unit/player_follow_camera.h"
 #include "scenes/stage/spots.h"
@@ -29,6 +31,31 @@ constexpr int MOST_TRIANGLES = 20'000;
 constexpr int MOST_DRAWS = 150;
 
 std::string Describe(Vec3 point) { return fmt::format("({:.0f}, {:.0f})", point.x, point.z); }
+
+// An agent of a unit's size and speed that walks from one point near a node to another, and notes how far it gets.
+struct Walk {
+  Walk(int agentType, const Node& near, Vec2 from, Vec2 to) : agent(Node::Create("Walker").Add<NavAgent>()) {
+    const bool isHunter = agentType == Define::NAVMESH_AGENT_TYPE_ID_MOXTAR;
+    Node& node = agent.GetNode();
+    node.SetActive(false);
+    node.SetPosition(near.PointToWorld({from.x, 0, from.y}));
+    agent.agentType = agentType;
+    agent.radius = isHunter ? 1.7f : 0.75f;
+    agent.speed = isHunter ? 6 : 7.7f;
+    node.SetActive(true);
+    start = node.Position();
+    agent.SetDestination(near.PointToWorld({to.x, 0, to.y}));
+  }
+
+  void Follow(bool isThinking) {
+    farthest = std::max(farthest, Distance(agent.GetNode().Position(), start));
+    if (isThinking) agent.SetDestination(agent.Destination());
+  }
+
+  NavAgent& agent;
+  Vec3 start;
+  float farthest = 0;
+};
 
 class Stages : public testing::TestWithParam<int> {
  protected:
@@ -110,6 +137,40 @@ TEST_P(Stages, NoAgentFindsGroundBeyondTheBoundary) {
       ASSERT_TRUE(IsInside(agent.Corners().at(0), 0)) << bearing;
     }
   }
+}
+
+// A hunter in a narrow way makes it costly, so that its own way out leads round that ground, even when it stands just
+// on the border. Walkers of both sizes start on and beside every border, chase a point across the way as a computer
+// hunter does, thinking every 0.3 s, and have to get clear of where they started.
+TEST_P(Stages, EveryGuardedCornerCanBeLeft) {
+  constexpr int FRAMES_PER_THINK = 18;
+  constexpr int THINKS = 6;
+  constexpr float CLEAR_DISTANCE = 3;
+  const auto corners = stage.GetNode().Root().GetAllInChildren<NavMeshCornerController>();
+  ASSERT_THAT(corners, testing::Not(IsEmpty()));
+  for (const auto& corner : corners) Navigation::SetAreaCost(corner->cornerModifierVolume->Area(), 100);
+
+  std::vector<std::string> stuck;
+  for (const Vec2 side : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+    for (const float along : {-4, -2, 0, 2, 4}) {
+      for (const float across : {-0.2f, 0.0f, 0.2f}) {
+        const Vec2 start = side * (5 + across) + Vec2(-side.y, side.x) * along, goal = side * -13.0f;
+        std::vector<Walk> walks;
+        for (const auto& corner : corners) {
+          for (const int agentType : AGENT_TYPES) walks.emplace_back(agentType, corner->GetNode(), start, goal);
+        }
+        for (int frame = 1; frame <= THINKS * FRAMES_PER_THINK; ++frame) {
+          game.RunFrames();
+          for (Walk& walk : walks) walk.Follow(frame % FRAMES_PER_THINK == 0);
+        }
+        for (Walk& walk : walks) {
+          if (walk.farthest < CLEAR_DISTANCE && walk.agent.HasPath()) stuck.push_back(Describe(walk.start));
+          walk.agent.GetNode().Destroy();
+        }
+      }
+    }
+  }
+  EXPECT_THAT(stuck, IsEmpty());
 }
 
 TEST_P(Stages, BreakablesStandClearAndBreakInAllThreeWays) {

@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "game/core/general_data_manager.h"
 #include "support/game_driver.h"
+#include "support/screen_check.h"
 
 namespace qb {
 namespace {
@@ -60,6 +61,36 @@ TEST(Driver, FailsTheTestForAMissingTextOrACaughtFailure) {
         game.Tap("Trap");
       },
       "sprung");
+}
+
+struct Sample {
+  ui::Box& screen;
+  ui::Button& button;
+  ui::Label& caption;
+};
+
+TEST(Driver, AScreenshotFailsForWhatAPlayerWouldNotice) {
+  const std::pair<std::function<void(Sample)>, const char*> faults[] = {
+      {[](Sample s) { s.button.At(Vec2(1000, 0)); }, "Play lies partly off the screen"},
+      {[](Sample s) { s.screen.Add("Badge").Sized(Vec2(160, 100)).At(Vec2(-100, 0)).Touchable(); },
+       "covered by Screen/Badge"},
+      {[](Sample s) { s.caption.SetText("Play again and again and again"); }, "does not fit Screen/Play/Caption"},
+      {[](Sample s) { s.caption.At(Vec2(200, 0)); }, "crosses the edge of Screen/Play"},
+  };
+  for (const auto& [spoil, fault] : faults) {
+    GameDriver game;
+    ui::Box& screen = NewScreen();
+    auto& button = screen.Add<ui::Button>("Play").Sized({300, 100});
+    auto& caption = button.Add<ui::Label>("Caption").Sized({280, 80});
+    caption.SetText("Play");
+    // An emblem on a button's rim is no fault, nor is a button under a pop-up.
+    screen.Add("Emblem").Sized({40, 40}).At({-150, 50}).Touchable();
+    EXPECT_THAT(ScreenFaults(), testing::IsEmpty());
+    spoil({screen, button, caption});
+    EXPECT_THAT(ScreenFaults(), testing::Contains(HasSubstr(fault)));
+    screen.Add("PopUp").Fill().Touchable();
+    EXPECT_THAT(ScreenFaults(), testing::Not(testing::Contains(testing::StartsWith("Screen/Play "))));
+  }
 }
 
 TEST(Driver, ARestartKeepsTheProfile) {

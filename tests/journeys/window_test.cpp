@@ -7,9 +7,15 @@
 #include <csignal>
 
 #include "engine/platform/platform.h"
+#include "game/core/settings.h"
+#include "game/core/text/localize.h"
+#include "game/profile/crypto.h"
+#include "game/profile/crypto_prefs.h"
 #include "game/profile/player_data_manager.h"
+#include "support/full_disk.h"
 #include "support/room_peer.h"
 #include "support/screenshot.h"
+#include "support/small_disk.h"
 #include "virtual_display.h"
 
 namespace qb {
@@ -38,13 +44,22 @@ bool LookAlike(const Bitmap& one, const Bitmap& other, Rect area) {
 
 class RealWindow : public testing::Test {
  protected:
+  // Makes the same change to the program's profile and to the twin's.
+  void Prepare(const std::function<void(PlayerDataManager&)>& change) {
+    for (const std::filesystem::path& folder : {profileFolder, twin.DataFolder()}) {
+      Prefs().Open(folder);
+      change(*PlayerDataManager::Instance());
+      Prefs().Flush();
+    }
+  }
+
   void Launch() {
     // The twin goes first: a process that is just starting holds our files, its profile's lock among them.
     twin.Restart();
     twin.Open("OutGame");
     const std::string port = std::to_string(peer.Port());
     program.emplace(display.Showing({"LANGUAGE=en", "ALSOFT_DRIVERS=null", NO_LEAK_CHECK,
-                                     ChildProcess::Sibling("quellbrook"), "--seed", "1", "--data-dir", profile.path,
+                                     ChildProcess::Sibling("quellbrook"), "--seed", "1", "--data-dir", profileFolder,
                                      "--window", fmt::format("{}x{}", WINDOW_SIZE.x, WINDOW_SIZE.y), "--room-host",
                                      "127.0.0.1", "--room-port", port}));
   }
@@ -59,11 +74,16 @@ class RealWindow : public testing::Test {
   // Waits until the window shows the widget as the twin does, and gives its place.
   Vec2 See(const std::string& path) {
     twin.WaitFor(path);
+    Compare(path);
+    return twin.Reach(twin.Widget(path));
+  }
+
+  // The same for a widget that takes no touch, such as a label.
+  void Compare(const std::string& path) {
     twin.RunSeconds(SETTLING_SECONDS);
     const Bitmap expected = TakeScreenshot();
     const Rect area = twin.Widget(path).ScreenRect();
     Await(path, [&] { return LookAlike(display.Look(), expected, area); });
-    return twin.Reach(twin.Widget(path));
   }
 
   void Click(const std::string& path) {
@@ -118,6 +138,7 @@ class RealWindow : public testing::Test {
   RoomPeer peer{{.secondLength = 1s}};
   VirtualDisplay display{WINDOW_SIZE};
   TempFolder profile;
+  std::filesystem::path profileFolder = profile.path;
   std::optional<ChildProcess> program;
   GameDriver twin{{.screenSize = WINDOW_SIZE}};
 };
@@ -139,6 +160,86 @@ TEST_F(RealWindow, ANewPlayerGetsIntoAMatchAndIsRememberedNextTime) {
   Prefs().Open(profile.path);
   EXPECT_EQ(PlayerDataManager::Instance()->GetUserName(), "Ada");
   EXPECT_TRUE(PlayerDataManager::Instance()->IsNotFirstPlay());
+}
+
+// The disk fills while the game runs. The draw is not made, the screen says why, and after a restart the balances are
+// what the screen showed.
+TEST_F(RealWindow, ADrawOnAFullDiskSaysSoAndIsNotMade) {
+  const SmallDisk disk(4 * 1024 * 1024);
+  if (!disk.IsMounted()) GTEST_SKIP() << "this machine does not allow mounting; the lottery's tests inject the failure";
+  profileFolder = disk.Path();
+  Prepare([](PlayerDataManager& player) {
+    player.AddUserName("Ada");
+    player.SetNotFirstMoveGachaPanel(true);
+    player.IncrementCoin(5000);
+    player.IncrementStone(40);
+  });
+  Launch();
+  Click("TopPanel/Lottery");
+  See("Normal/Draw");
+  disk.Fill();
+  display.Click(See("Normal/Draw"));
+  {
+    const FullDisk fullDisk;  // for the twin, whose disk is another
+    twin.Tap("Normal/Draw");
+  }
+  EXPECT_EQ(twin.TextOf("CommonPopUp/Message"), Localized("SAVE_FAILED_NO_ROOM"));
+  const Vec2 ok = See("CommonPopUp/Ok");
+  SavePng(display.Look(), ChildProcess::Sibling("../screens/full_disk_draw.png"));
+  display.Click(ok);
+  twin.Tap("CommonPopUp/Ok");
+  Compare("Coins/Amount");
+  Compare("Stones/Amount");
+  EXPECT_EQ(twin.TextOf("Coins/Amount"), "5000");
+  EXPECT_EQ(twin.TextOf("Stones/Amount"), "40");
+  program->Signal(SIGTERM);
+  EXPECT_EQ(program->Wait(), 0);
+
+  disk.Free();
+  Launch();
+  See("TopPanel/Play");
+  Compare("Coins/Amount");
+  Compare("Stones/Amount");
+  QuitByTheBackKey();
+  Prefs().Open(disk.Path());
+  EXPECT_EQ(PlayerDataManager::Instance()->GetHoldCoin(), 5000);
+  EXPECT_EQ(PlayerDataManager::Instance()->GetHoldStone(), 40);
+}
+
+// Started from a menu, a player sees no standard error.
+TEST_F(RealWindow, ARefusalAtStartIsShownInAMessageBox) {
+  Prefs().Open(profile.path);
+  std::string otherKey = Settings::Current().profileKey;
+  otherKey.front() ^= 1;
+  Crypto::Init(ToBytes(otherKey));
+  CryptoPrefs::SetInt("COIN2", 5);
+  Prefs().Flush();
+  Prefs().Open(twin.DataFolder());
+  program.emplace(display.Showing({NO_LEAK_CHECK, "sh", "-c", R"(exec "$0" "$@" 2>&1)",
+                                   ChildProcess::Sibling("quellbrook"), "--data-dir", profile.path}));
+  EXPECT_THAT(program->ReadLine(), testing::HasSubstr("another profile key"));
+  // It is the only window beside the root, and it names itself in a way that xdotool's search by name misses.
+  std::string box;
+  display.Await("the message box", [&] {
+    ChildProcess search(display.Showing({"xdotool", "search", "--maxdepth", "1", "--onlyvisible", "--classname", ""}));
+    std::vector<std::string> windows;
+    try {
+      for (;;) windows.push_back(search.ReadLine());
+    } catch (const std::runtime_error&) {
+    }
+    if (windows.size() < 2) return false;
+    box = windows.back();
+    return true;
+  });
+  display.Await("the message box to be drawn", [&] {
+    const Bitmap screen = display.Look();
+    return std::ranges::any_of(screen.pixels, [](const Pixel& pixel) { return pixel.r + pixel.g + pixel.b > 0; });
+  });
+  SavePng(display.Look(), ChildProcess::Sibling("../screens/refusal_message_box.png"));
+  EXPECT_FALSE(program->HasEnded());
+  display.Use({"windowfocus", "--sync", box, "key", "Return"});
+  display.Await("the program to end", [&] { return program->HasEnded(); });
+  EXPECT_EQ(program->Wait(), 1);
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include "engine/base/lists.h"
+#include "game/core/common_panel_manager.h"
 #include "game/core/data/game_datas.h"
+#include "game/core/general_data_manager.h"
+#include "game/net/room_socket_controller.h"
 #include "game/profile/player_data_manager.h"
 #include "game/unit/player_cube_controller.h"
+#include "soak/room_side.h"
 #include "soak/unit_watch.h"
 #include "support/match_fixture.h"
 #include "support/process_usage.h"
+#include "support/room_peer.h"
 #include "support/scripted_player.h"
 
 namespace qb {
@@ -19,12 +24,20 @@ using Role = MatchSetup::Role;
 constexpr float LONGEST_MATCH_SECONDS = Define::GAME_TIME + 5;
 constexpr int LONGEST_ENDING_SECONDS = 60;
 constexpr float FED_SHARE = 0.7f;  // of the matches
+// In every other match as the survivor, it keeps away from the hunters, and the match seldom ends before time is up.
+constexpr int KEEPING_AWAY_EVERY = 4;
+// Every fifth match is played online, with this client commanding the computer players, and with one member of the
+// room that has no client: the survivor when the local player hunts, and a hunter otherwise.
+constexpr int ONLINE_EVERY = 5;
+constexpr char BOT[] = "11";
 constexpr int FRAMES_BETWEEN_MEALS = 45;
 constexpr float SURVIVORS_MEAL = 0.08f;  // of its gauge
 constexpr float AFTERMATH_SECONDS = 3;
 constexpr const char* WAY_HOME[] = {"Skip",           "Offer/Collect", "Plain/Collect",
                                     "CommonPopUp/Ok", "PopUps/Close",  "ResultPanel/Home"};
-// By the middle of a sitting every stage has been loaded. Further units and effects add up to 1.1 MiB.
+// Every stage has been loaded by the middle of a sitting, and the first loads grow the heap by about 2 MiB from the end
+// of the first match; by the end of the sitting, further units and effects make that 2.7 at most.
+constexpr double GREATEST_FIRST_GROWTH_MIB = 4;
 constexpr double GREATEST_GROWTH_MIB = 2;
 
 struct Outfit {
@@ -56,10 +69,13 @@ MatchSetup SetupOf(uint64_t number) {
           .until = MatchSetup::Phase::Start};
 }
 
-std::string Describe(const MatchSetup& setup) {
+bool IsOnline(uint64_t number) { return number % ONLINE_EVERY == ONLINE_EVERY - 1; }
+
+std::string Describe(const MatchSetup& setup, uint64_t number) {
   const std::string unit = setup.role == Role::Hunter
                                ? fmt::format("hunter {} with gear {}", setup.moxtarId, setup.gearId)
                                : fmt::format("survivor {}", setup.survivorId);
+  if (IsOnline(number)) return fmt::format("{} and item {} online", unit, *setup.heldItemId);
   return fmt::format("{} and item {} on stage {}", unit, *setup.heldItemId, setup.stageId);
 }
 
@@ -85,16 +101,44 @@ void Feed(PlayerCubeController& unit) {
   unit.GetBanana(unit.isMoxtar ? 1 : SURVIVORS_MEAL);
 }
 
-void PlayMatch(GameDriver& game, const MatchSetup& setup, uint64_t seed) {
+// Enters a room with the bot, deals the roles, and runs to the survivor's start.
+void EnterRoom(GameDriver& game, RoomPeer& peer, const MatchSetup& setup, const std::function<void()>& eachFrame) {
+  MakeChoices(setup);
+  GeneralDataManager::Instance()->isForceOffline = false;
+  peer.AddBot(BOT);
+  CommonPanelManager::Instance()->LoadInGameScene();
+  game.RunUntil([&] {
+    eachFrame();
+    return InGameManager::Instance() && MatchView::Match().myUnit;
+  });
+  const std::string self = MatchView::Room().senderId;
+  peer.Start({.survivor = setup.role == Role::Survivor ? self : BOT, .commander = self});
+  game.RunUntil([&] {
+    eachFrame();
+    return MatchView::Match().IsStartGameEscaper();
+  });
+}
+
+void PlayMatch(GameDriver& game, RoomPeer& peer, const MatchSetup& setup, uint64_t seed) {
   PlayerDataManager& profile = *PlayerDataManager::Instance();
   if (!profile.GetHoldItemIds().empty()) profile.RemovePeekItemId();  // left over from the last match
-  StartOfflineMatch(game, setup);
-
-  ScriptedPlayer player(seed);
   UnitWatch watch;
-  const bool isFed = RandomStream(seed).Value() < FED_SHARE;
-  const auto isOver = [&] {
+  RoomSide room(peer, BOT);
+  const bool isOnline = IsOnline(seed);
+  const auto eachFrame = [&] {
     watch.Check();
+    if (isOnline) room.Step();
+  };
+  if (isOnline) {
+    EnterRoom(game, peer, setup, eachFrame);
+  } else {
+    StartOfflineMatch(game, setup, eachFrame);
+  }
+
+  const bool isFed = RandomStream(seed).Value() < FED_SHARE;
+  ScriptedPlayer player(seed, seed % KEEPING_AWAY_EVERY == KEEPING_AWAY_EVERY - 1);
+  const auto isOver = [&] {
+    eachFrame();
     if (isFed) Feed(MatchView::Local());
     player.Act();
     return MatchView::Match().isEndGame;
@@ -118,28 +162,34 @@ void GoHome(GameDriver& game) {
 
 void PlaySitting(uint64_t seed, int matchCount, bool isVerbose, Tally& tally) {
   // What is only for show takes time, so it runs in just some of the sittings.
-  GameDriver game({.seed = seed, .frameRate = seed % 5 == 0 ? 30 : 60, .isWatched = seed % 4 == 0});
-  std::optional<double> settledHeapMib;
+  RoomPeer peer({.startsWith = 0});
+  GameDriver game(peer.Attach({.seed = seed, .frameRate = seed % 5 == 0 ? 30 : 60, .isWatched = seed % 4 == 0}));
+  std::optional<double> firstHeapMib, settledHeapMib;
   for (int played = 1; played <= matchCount; ++played) {
     const uint64_t number = seed * MATCHES_PER_SITTING + played - 1;
     const MatchSetup setup = SetupOf(number);
     ++tally.matches;
     try {
-      PlayMatch(game, setup, number);
+      PlayMatch(game, peer, setup, number);
       const std::string outcome = DescribeOutcome();
       ++(MatchView::Match().isMoxtarWin ? tally.hunterWins : tally.survivorWins);
       GoHome(game);
       ThrowWhatWasCaught(game);
+      peer.ForgetHeard();
 
       const double heapMib = usage::HeapMib();
-      if (isVerbose) fmt::print("{}: {}; {:.2f} MiB in use\n", Describe(setup), outcome, heapMib);
+      if (isVerbose) fmt::print("{}: {}; {:.2f} MiB in use\n", Describe(setup, number), outcome, heapMib);
+      if (!firstHeapMib) firstHeapMib = heapMib;
       if (played == MATCHES_PER_SITTING / 2) settledHeapMib = heapMib;
-      if (settledHeapMib && heapMib > *settledHeapMib + GREATEST_GROWTH_MIB) {
-        throw std::runtime_error(fmt::format("memory grew from {:.1f} to {:.1f} MiB", *settledHeapMib, heapMib));
+      for (const auto& [since, growth] :
+           {std::pair(firstHeapMib, GREATEST_FIRST_GROWTH_MIB), {settledHeapMib, GREATEST_GROWTH_MIB}}) {
+        if (since && heapMib > *since + growth) {
+          throw std::runtime_error(fmt::format("memory grew from {:.1f} to {:.1f} MiB", *since, heapMib));
+        }
       }
     } catch (const std::exception& failure) {
       ++tally.failures;
-      fmt::print("FAILED --seed {} --matches {}, as {}: {}\n", seed, played, Describe(setup), failure.what());
+      fmt::print("FAILED --seed {} --matches {}, as {}: {}\n", seed, played, Describe(setup, number), failure.what());
       for (const std::string& message : game.TakeFailures()) fmt::print("  also caught: {}\n", message);
       return;
     }

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "game/core/layers.h"
 #include "game/match/stage/game_stage_controller.h"
+#include "game/net/room_socket_controller.h"
 #include "game/remote/enemy_cube_controller.h"
 #include "game/unit/player_cube_controller.h"
 #include "game/unit/unit_rules.h"
@@ -15,13 +16,18 @@ namespace qb {
 namespace {
 
 constexpr float PATIENCE_SECONDS = 10;  // the longest stun lasts a little over 8
-constexpr float PROGRESS_DISTANCE = 1;
+constexpr float PROGRESS_DISTANCE = 3;  // from where it last made progress
+// The local unit's player turns aside at random when it is blocked, and only has to get somewhere at all.
+constexpr float LOCAL_PROGRESS_DISTANCE = 1;
+constexpr float PACING_DISTANCE = 6;  // walked inside that circle, it goes back and forth
+constexpr float FOLLOWED_DISTANCE = 0.5f;
 constexpr float GREATEST_HEIGHT = 25;  // above the ground
 constexpr int FRAMES_BETWEEN_PLACE_CHECKS = 15;
 
 [[noreturn]] void Report(const Seat& seat, std::string_view trouble) {
   const UnitController& unit = *seat.Unit();
   const char* driver = seat.IsCopy() ? "copied" : seat->enemyCubeController ? "computer" : "local";
+  if (seat->enemyCubeController && !seat->enemyCubeController->IsCommandedHere()) driver = "remote";
   const Vec3 at = unit.Position();
   throw std::runtime_error(
       fmt::format("the {} {} \"{}\" is {} at ({:.1f}, {:.1f}, {:.1f}) after {:.1f} s, with buff {}", driver,
@@ -29,11 +35,22 @@ constexpr int FRAMES_BETWEEN_PLACE_CHECKS = 15;
                   MatchView::Match().countTime, static_cast<int>(unit.currentSecretItemBuffType)));
 }
 
-bool IsUnderWay(const Seat& seat) {
-  if (seat.Unit()->IsHeld()) return false;
-  if (!seat->enemyCubeController) return seat->playerCubeController->isMoving && seat.Unit()->moveSpeed > 0;
-  NavAgent& agent = *seat->enemyCubeController->agent;
-  return agent.HasPath() && agent.speed > 0 && !agent.isStopped;
+bool HasSideStarted(const UnitController& unit) {
+  const RoomSocketController& room = MatchView::Room();
+  return unit.isMoxtar ? room.isStartGameTracker : room.isStartGameEscaper;
+}
+
+// A computer unit that this client commands, and that has nowhere to go.
+const char* ReasonToStandWithoutPath(const Seat& seat) {
+  if (seat->isMoxtar) {
+    if (seat->enemyCubeController->IsTracking())
+      return "a chasing hunter waits where its survivor was, and looks again";
+    return nullptr;  // a wandering one has somewhere else to go at once
+  }
+  // One kind of computer survivor goes from escape point to escape point, and the other stays at the one that it finds
+  // safest until the hunters move.
+  if (seat->AItypeId <= 1) return "a careful survivor keeps to the escape point that it finds safest";
+  return nullptr;
 }
 
 void CheckPlace(const Seat& seat) {
@@ -45,33 +62,69 @@ void CheckPlace(const Seat& seat) {
 
 }  // namespace
 
+const char* UnitWatch::ReasonToStand(const Seat& seat) {
+  const UnitController& unit = *seat.Unit();
+  if (!HasSideStarted(unit)) return "its side has not been let go";
+  if (unit.IsHeld() || unit.isJumping || unit.isPlayingAction || unit.isReviving) {
+    return "a stop, stun, down, warp, strike or revival holds it, for as long as the holds allow";
+  }
+  if (IsObjectDisguise(unit.currentSecretItemBuffType)) return "it poses as a thing of the stage, near a hunter";
+  if (seat->playerCubeController) {
+    if (!seat->playerCubeController->isMoving || unit.moveSpeed <= 0) return "its player does not steer it";
+    return nullptr;
+  }
+
+  const EnemyCubeController& other = *seat->enemyCubeController;
+  if (!other.IsCommandedHere()) {
+    if (Length(Flat(other.FollowedPosition() - unit.Position())) < FOLLOWED_DISTANCE) {
+      return "it stands where the room last put it";
+    }
+    return nullptr;
+  }
+  NavAgent& agent = *other.agent;
+  if (!agent.IsEnabled() || agent.isStopped || agent.speed <= 0) {
+    return "its agent is off, stopped or slowed to nothing, for as long as the holds allow";
+  }
+  return agent.HasPath() ? nullptr : ReasonToStandWithoutPath(seat);
+}
+
 void UnitWatch::Check() {
-  const InGameManager& match = MatchView::Match();
-  if (!match.isStartGame || !match.IsStartGameTracker()) return;
-  for (const auto& [senderId, seat] : match.playerDatas) {
+  const Ref<InGameManager> match = InGameManager::Instance();
+  if (!match || !match->roomSocketController || match->isEndGame || !match->gameStageController) return;
+  for (const auto& [senderId, seat] : match->playerDatas) {
     if (!seat.Unit() || !seat->playerUnit->IsLive()) continue;
-    History& history = histories[senderId];
-    CheckProgress(seat, history);
-    CheckHolds(seat, history);
+    const auto [entry, isNew] = histories.try_emplace(senderId);
+    if (isNew) entry->second.anchor = entry->second.last = seat.Position();
+    CheckProgress(seat, entry->second);
+    CheckHolds(seat, entry->second);
     if (Time::FrameCount() % FRAMES_BETWEEN_PLACE_CHECKS == 0) CheckPlace(seat);
   }
 }
 
+// The time counts only while the unit should be on its way, and starts again once it gets clear of the circle.
 void UnitWatch::CheckProgress(const Seat& seat, History& history) {
-  if (Distance(seat.Position(), history.anchor) > PROGRESS_DISTANCE) {
-    history.anchor = seat.Position();
-    history.secondsAtAnchor = 0;
+  const Vec3 position = seat.Position();
+  history.travelled += Length(Flat(position - std::exchange(history.last, position)));
+  const float progress = seat->playerCubeController ? LOCAL_PROGRESS_DISTANCE : PROGRESS_DISTANCE;
+  if (Length(Flat(position - history.anchor)) > progress) {
+    history = {.anchor = position, .last = position, .secondsHeld = std::move(history.secondsHeld)};
   }
-  if (IsUnderWay(seat)) history.secondsAtAnchor += Time::Delta();
-  if (history.secondsAtAnchor > PATIENCE_SECONDS) Report(seat, "stuck");
+  if (!ReasonToStand(seat)) history.secondsAtAnchor += Time::Delta();
+  if (history.secondsAtAnchor <= PATIENCE_SECONDS) return;
+  if (history.travelled > PACING_DISTANCE) {
+    Report(seat, fmt::format("stuck, going back and forth for {:.0f} m", history.travelled));
+  }
+  Report(seat, "stuck");
 }
 
+// Each hold is timed from when it began. A buff that comes or goes meanwhile does not start it again.
 void UnitWatch::CheckHolds(const Seat& seat, History& history) {
   const UnitController& unit = *seat.Unit();
-  // A new buff is a new cause.
-  if (unit.buffIndicatorValue > std::exchange(history.buffLeft, unit.buffIndicatorValue)) history.secondsHeld.clear();
-
-  const NavAgent* agent = seat->enemyCubeController ? &*seat->enemyCubeController->agent : nullptr;
+  const NavAgent* agent = nullptr;
+  if (seat->enemyCubeController && seat->enemyCubeController->IsCommandedHere()) {
+    agent = &*seat->enemyCubeController->agent;
+  }
+  const bool hasStarted = HasSideStarted(unit);
   const bool mayKeepStill = IsObjectDisguise(unit.currentSecretItemBuffType);
   const std::pair<std::string_view, bool> holds[] = {
       {"a stop", unit.isStop},
@@ -80,8 +133,8 @@ void UnitWatch::CheckHolds(const Seat& seat, History& history) {
       {"a jump", unit.isJumping},
       {"a strike", unit.isPlayingAction},
       {"a revival", unit.isReviving},
-      {"a speed of 0", (agent ? agent->speed : unit.moveSpeed) <= 0 && !mayKeepStill},
-      {"its agent being off", agent && !agent->IsEnabled()},
+      {"a speed of 0", hasStarted && (agent ? agent->speed : unit.moveSpeed) <= 0 && !mayKeepStill},
+      {"its agent being off", hasStarted && agent && !agent->IsEnabled()},
       {"its agent being stopped", agent && agent->isStopped},
   };
   for (const auto& [cause, isHeld] : holds) {

@@ -8,20 +8,26 @@
 
 namespace qb {
 
-// Looks at every unit of the running match after each frame, and throws for one that is
-//   stuck: it has somewhere to go and the speed to get there, and stays where it is;
-//   frozen: a stop, stun, down or jump outlasts anything that could have caused it;
+// Looks at every unit of the running match after each frame, from its spawn to the end of the match, and throws for
+// one that is
+//   stuck: it should be on its way, and stays within a few metres, whether it stands or goes back and forth there;
+//   frozen: a stop, stun, down, jump, strike or revival lasts longer than anything that causes one, counted from when
+//           it began, whatever buffs come and go meanwhile;
 //   off the stage: beyond its boundary, or with no ground below.
-// A computer player that has arrived, waits to strike or keeps still in a disguise is none of these.
+// `ReasonToStand` names each reason that a unit has to stand still.
 class UnitWatch {
  public:
   void Check();
 
+  // Why the unit may keep to where it is now; nothing when it should be on its way.
+  static const char* ReasonToStand(const Seat& seat);
+
  private:
   struct History {
     Vec3 anchor;  // where it was when it last made progress
-    float secondsAtAnchor = 0;
-    float buffLeft = 0;
+    Vec3 last;
+    float secondsAtAnchor = 0;                      // of those in which it should have been on its way
+    float travelled = 0;                            // since it left the anchor
     std::map<std::string_view, float> secondsHeld;  // by what holds it
   };
 

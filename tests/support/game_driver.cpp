@@ -13,6 +13,7 @@
 #include "engine/world/scenes.h"
 #include "engine/world/screen.h"
 #include "scenes/boot.h"
+#include "support/screen_check.h"
 #include "support/screenshot.h"
 
 namespace qb {
@@ -219,7 +220,7 @@ std::vector<std::string> GameDriver::ShownTexts() const {
 bool GameDriver::ShowsText(std::string_view part) const { return AnyContains(ShownTexts(), part); }
 
 Bitmap GameDriver::Screenshot(std::string_view name) {
-  ui::Settle();
+  for (const std::string& fault : ScreenFaults()) ADD_FAILURE() << name << ": " << fault;
   return SaveScreenshot(name);
 }
 

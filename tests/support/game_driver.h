@@ -89,7 +89,8 @@ class GameDriver {
       std::string_view path) const;  // Of the first label at or below the widget, preferring a shown one.
   std::vector<std::string> ShownTexts() const;
   bool ShowsText(std::string_view part) const;
-  Bitmap Screenshot(std::string_view name);  // Also kept as build/screens/<name>.png.
+  // Kept as build/screens/<name>.png. Fails the test for whatever a player would notice: see `ScreenFaults`.
+  Bitmap Screenshot(std::string_view name);
 
   // What went wrong since the last call, and then no longer fails the test.
   std::vector<std::string> TakeFailures() { return failures.Take(); }

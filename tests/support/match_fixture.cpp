@@ -10,9 +10,7 @@
 #include "game/remote/enemy_cube_controller.h"
 
 namespace qb {
-namespace {
 
-// What the home screen would have left behind.
 void MakeChoices(const MatchSetup& setup) {
   PlayerDataManager& profile = *PlayerDataManager::Instance();
   if (profile.IsCandidacySurvivor() != (setup.role == MatchSetup::Role::Survivor)) profile.ChangeCandidacySurvivor();
@@ -25,6 +23,8 @@ void MakeChoices(const MatchSetup& setup) {
   general.moxtarGearEquipDatas[setup.moxtarId] = setup.gearId;
   if (setup.moxtarLevel != 0) general.moxtarLevelDatas[setup.moxtarId] = setup.moxtarLevel;
 }
+
+namespace {
 
 // Only a match's first stage load counts, so this takes the place of the offline start's random one.
 void LoadChosenStage(const MatchSetup& setup) {
@@ -52,7 +52,7 @@ void MatchView::Place(const Seat& seat, Vec3 position, float yaw) {
   if (seat->enemyCubeController) seat->enemyCubeController->SetTransformData(position, {0, yaw, 0});
 }
 
-void StartOfflineMatch(GameDriver& game, const MatchSetup& setup) {
+void StartOfflineMatch(GameDriver& game, const MatchSetup& setup, const std::function<void()>& eachFrame) {
   MakeChoices(setup);
   const auto subscription = Scenes::OnLoaded().Add([&setup](const std::string& scene) {
     if (scene == "InGame") LoadChosenStage(setup);
@@ -62,10 +62,16 @@ void StartOfflineMatch(GameDriver& game, const MatchSetup& setup) {
   Scenes::OnLoaded().Remove(subscription);
 
   InGameManager& match = MatchView::Match();
-  game.RunUntil([&] { return match.IsStartGameEscaper(); }, 20);
+  const auto reaches = [&](bool (InGameManager::*phase)() const) {
+    return [&match, &eachFrame, phase] {
+      if (eachFrame) eachFrame();
+      return (match.*phase)();
+    };
+  };
+  game.RunUntil(reaches(&InGameManager::IsStartGameEscaper), 20);
   if (setup.until == MatchSetup::Phase::Start) return;
   if (setup.areComputersStill && match.humanUnit->enemyCubeController) match.humanUnit->enemyCubeController->StopAI();
-  game.RunUntil([&] { return match.IsStartGameTracker(); });
+  game.RunUntil(reaches(&InGameManager::IsStartGameTracker));
   for (const Seat& seat : match.playerDatas.Values()) {
     if (setup.areComputersStill && seat->enemyCubeController) seat->enemyCubeController->StopAI();
   }

@@ -39,8 +39,12 @@ struct MatchView {
   static void Place(const Seat& seat, Vec3 position, float yaw = 0);
 };
 
-// Opens the match scene and runs an offline match, as chosen, up to `setup.until`.
-void StartOfflineMatch(GameDriver& game, const MatchSetup& setup = {});
+// What the home screen would have left behind for the match, which is offline.
+void MakeChoices(const MatchSetup& setup);
+
+// Opens the match scene and runs an offline match, as chosen, up to `setup.until`. `eachFrame` is called after every
+// frame from the scene's opening on.
+void StartOfflineMatch(GameDriver& game, const MatchSetup& setup = {}, const std::function<void()>& eachFrame = {});
 
 // A game in an offline match.
 //

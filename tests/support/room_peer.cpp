@@ -162,6 +162,11 @@ std::vector<std::string> RoomPeer::Members() const {
   return senderIds;
 }
 
+void RoomPeer::ForgetHeard() {
+  const std::lock_guard lock(mutex);
+  heard = {};
+}
+
 std::vector<RoomPeer::Heard> RoomPeer::HeardOf(const std::string& event) const {
   const std::lock_guard lock(mutex);
   std::vector<Heard> matching;

@@ -69,6 +69,7 @@ class RoomPeer {
 
   std::vector<std::string> Members() const;
   std::vector<Heard> HeardOf(const std::string& event) const;  // oldest first
+  void ForgetHeard();                                          // what a long run of matches would otherwise pile up
 
   WebApiPeer web;
 

@@ -119,9 +119,16 @@ Vec3 ScriptedPlayer::SurvivorsGoal() {
   };
 
   std::vector<Vec3> places;
-  if (DistanceToHunters(here) < DANGER_DISTANCE && !Local().isSuperMode) {
+  if (keepsAway || (DistanceToHunters(here) < DANGER_DISTANCE && !Local().isSuperMode)) {
     places = Match().GetAroundEscapePositions(here, FLIGHT_RANGE);
     std::erase_if(places, [here](Vec3 place) { return Distance(here, place) < DANGER_DISTANCE / 2; });
+  }
+  if (keepsAway) {
+    // It keeps to a refuge until it comes near, or a hunter does: one chosen afresh at every thought would swing.
+    const bool isStillGood =
+        refuge && Distance(here, *refuge) >= DANGER_DISTANCE / 2 && DistanceToHunters(*refuge) >= DANGER_DISTANCE / 2;
+    if (!isStillGood) refuge = Cheapest(places, risk);
+    return refuge.value_or(here);
   }
   for (const Ref<TreasureController>& treasure : Match().gameStageController->treasures) {
     if (!treasure->isReleased && treasure->GetNode().IsLive()) places.push_back(treasure->GetNode().Position());

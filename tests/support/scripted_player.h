@@ -17,13 +17,13 @@ class NavAgent;
 // Plays the local unit of the running match with two fingers: one on the stick, and one for the buttons. As a hunter
 // it eats the bananas on its way, chases the survivor and strikes. As the survivor it goes for the treasures, and runs
 // from hunters who come close. Either uses its skill and its items. It sees the whole stage, but has no other
-// advantage.
+// advantage. A survivor that keeps away leaves the treasures alone, so that its matches run long.
 //
 //   OfflineMatch game({.role = MatchSetup::Role::Survivor});
 //   ScriptedPlayer().PlayToTheEnd(game);
 class ScriptedPlayer {
  public:
-  explicit ScriptedPlayer(uint64_t seed = 1) : chance(seed) {}
+  explicit ScriptedPlayer(uint64_t seed = 1, bool keepsAway = false) : chance(seed), keepsAway(keepsAway) {}
   ScriptedPlayer(const ScriptedPlayer&) = delete;
   ~ScriptedPlayer();
 
@@ -45,10 +45,12 @@ class ScriptedPlayer {
   bool Tap(ui::Button& button);
 
   RandomStream chance;
+  bool keepsAway;
   Ref<NavAgent> pathFinder;
   std::vector<Vec3> way;  // the corners ahead, the next one last
   float nextThoughtTime = 0;
   Vec3 lastThoughtPosition{0};
+  std::optional<Vec3> refuge;    // of a survivor that keeps away
   std::optional<Vec3> sidestep;  // a heading that replaces the way until the next thought
   std::optional<Vec2> stickOrigin;
   int framesOnStick = 0;

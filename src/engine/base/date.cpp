@@ -3,6 +3,7 @@
 #include <date/date.h>
 
 #include <ctime>
+#include <regex>
 #include <sstream>
 
 #include "engine/base/text.h"
@@ -33,6 +34,11 @@ std::optional<DateTime> ParseDateTime(std::string_view text, chrono::minutes ass
     const size_t end = std::min(plain.find_first_not_of("0123456789", point + 1), plain.size());
     if (const size_t kept = point + 7; end > kept) plain.erase(kept, end - kept);
   }
+
+  // The library's reader of seconds turns some malformed texts into NaN, and then into undefined behaviour.
+  static const std::regex SHAPE(
+      R"(\d{4}-\d{1,2}-\d{1,2}( \d{1,2}:\d{1,2}(:\d{1,2}(\.\d{1,6})?)?)?(Z|[+-]\d{2}:?\d{2})?)");
+  if (!std::regex_match(plain, SHAPE)) return std::nullopt;
 
   for (const Form& form : FORMS) {
     std::istringstream in(plain);

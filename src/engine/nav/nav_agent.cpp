@@ -54,10 +54,21 @@ std::vector<Vec3> NavAgent::Corners() { return HasPath() ? route->Corners() : st
 
 float NavAgent::RemainingDistance() { return HasPath() ? route->Length() : 0; }
 
+// The search judges a way by the middles of the polygons' edges, so that from two places a few steps apart it can
+// choose the two ways round one obstacle in turn. So the way that it is on is kept, aimed at the new point, unless the
+// new one costs less.
 void NavAgent::Plan() {
-  knownPosition = GetNode().Position();
   const auto mesh = TheGround().MeshFor(agentType);
-  route = mesh ? nav::Route::Plan(mesh, TheGround().Costs(), knownPosition, destination) : nullptr;
+  const bool isOnRoute = route && mesh && route->HoldsOn(*mesh) &&
+                         Length(Flat(route->Position() - GetNode().Position())) <= OFF_MESH_DISTANCE;
+  knownPosition = GetNode().Position();
+  auto fresh = mesh ? nav::Route::Plan(mesh, TheGround().Costs(), knownPosition, destination) : nullptr;
+  if (isOnRoute && fresh) {
+    auto kept = nav::Route::Aim(*route, TheGround().Costs(), destination);
+    const bool isAsFar = Length(Flat(kept->Corners().back() - fresh->Corners().back())) <= PARTIAL_DISTANCE;
+    if (isAsFar && kept->Price() <= fresh->Price()) fresh = std::move(kept);
+  }
+  route = std::move(fresh);
 }
 
 // Brings the route in line with the mesh, and with whatever else has moved the node.

@@ -36,7 +36,8 @@ class NavAgent : public Component {
   bool autoBraking = false;  // slows down towards the end of the path
   bool isStopped = false;    // stands still and keeps the path
 
-  // Plans the path at once, to the nearest point that it can reach. False when it is disabled or has no mesh.
+  // Plans the path at once, to the nearest point that it can reach. Of two ways there, it keeps the one that it is on
+  // unless the other costs less. False when it is disabled or has no mesh.
   bool SetDestination(Vec3 point);
   Vec3 Destination() const { return destination; }  // as it was last asked for
 

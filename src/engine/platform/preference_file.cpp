@@ -6,7 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <limits>
+
+#include "engine/platform/journal_check.h"
 
 namespace qb {
 namespace {
@@ -22,6 +25,34 @@ struct DamageError : PreferencesError {
 fs::path WithSuffix(fs::path path, const char* suffix) { return path += suffix; }
 
 bool HasContent(const fs::path& path) { return fs::exists(path) && !fs::is_empty(path); }
+
+std::string Content(const fs::path& path) {
+  std::ifstream stream(path, std::ios::binary);
+  std::string content{std::istreambuf_iterator<char>(stream), {}};
+  if (!stream) throw PreferencesError(fmt::format("cannot read {}", path.string()));
+  return content;
+}
+
+PreferencesError::Cause CauseOf(int systemError) {
+  switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return PreferencesError::Cause::NoRoom;
+    case EROFS:
+    case EACCES:
+    case EPERM: return PreferencesError::Cause::ReadOnly;
+    default: return PreferencesError::Cause::Other;
+  }
+}
+
+PreferencesError::Cause CauseOf(int status, int systemError) {
+  switch (status & 0xff) {
+    case SQLITE_FULL: return PreferencesError::Cause::NoRoom;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return PreferencesError::Cause::ReadOnly;
+    default: return CauseOf(systemError);
+  }
+}
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -53,7 +84,11 @@ PreferenceFile::PreferenceFile(const fs::path& folder) : path(folder / "preferen
   std::error_code ignored;  // a folder that cannot be made shows when the lock cannot be opened
   fs::create_directories(folder, ignored);
   lock.reset(std::fopen((folder / "preferences.lock").c_str(), "ae"));
-  if (!lock) throw PreferencesError(fmt::format("cannot use the folder {}: {}", folder.string(), std::strerror(errno)));
+  if (!lock) {
+    const int error = errno;
+    throw PreferencesError(fmt::format("cannot use the folder {}: {}", folder.string(), std::strerror(error)),
+                           CauseOf(error));
+  }
   if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
     throw PreferencesError(fmt::format("another copy of the game is already using {}", folder.string()));
   }
@@ -61,13 +96,17 @@ PreferenceFile::PreferenceFile(const fs::path& folder) : path(folder / "preferen
 
 std::optional<PreferenceValues> PreferenceFile::Load() {
   // SQLite would take a journal without its file for litter and delete it.
-  if (!HasContent(path) && HasContent(WithSuffix(path, JOURNAL_SUFFIX))) return std::nullopt;
+  const fs::path journalPath = WithSuffix(path, JOURNAL_SUFFIX);
+  if (!HasContent(path) && HasContent(journalPath)) return std::nullopt;
+  // SQLite's recovery stops at the first damaged frame of the journal, and will later overwrite what it left.
+  const std::string journal = HasContent(journalPath) ? Content(journalPath) : std::string();
   try {
     Connect();
     if (!IsIntact()) return std::nullopt;
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     PreferenceValues values = ReadAll();
+    if (HoldsSavesBeyondRecovery(journal)) KeepJournal(journal);  // Nothing has written to the file yet.
     put = Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
     erase = Prepare("DELETE FROM preferences WHERE key = ?");
     Check(sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
@@ -77,20 +116,43 @@ std::optional<PreferenceValues> PreferenceFile::Load() {
   }
 }
 
-fs::path PreferenceFile::SetAside() {
-  database.reset();
+fs::path PreferenceFile::FreeName() const {
   fs::path target;
   int number = 0;
   do {
     target = path.parent_path() / fmt::format("preferences-damaged-{}.db", ++number);
   } while (fs::exists(target) || fs::exists(WithSuffix(target, JOURNAL_SUFFIX)));
+  return target;
+}
+
+fs::path PreferenceFile::SetAside() {
+  database.reset();
+  const fs::path target = FreeName();
   for (const char* suffix : {JOURNAL_SUFFIX, ""}) {
     if (fs::exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(target, suffix));
   }
   return target;
 }
 
-void PreferenceFile::Write(const PreferenceValues& values, const std::set<std::string>& keys) {
+// The copy is made before the store writes anything, so a person can still mend the journal and put both back.
+void PreferenceFile::KeepJournal(const std::string& journal) {
+  const fs::path target = FreeName();
+  try {
+    fs::copy_file(path, target);
+    std::ofstream stream(WithSuffix(target, JOURNAL_SUFFIX), std::ios::binary);
+    stream.write(journal.data(), static_cast<std::streamsize>(journal.size())).flush();
+    if (!stream) throw std::runtime_error(std::strerror(errno));
+  } catch (const std::exception& failure) {
+    const int error = errno;
+    throw PreferencesError(fmt::format("cannot keep the damaged journal of {}: {}", path.string(), failure.what()),
+                           CauseOf(error));
+  }
+  setAsideJournal = target;
+}
+
+void PreferenceFile::Write(const PreferenceValues& values, const std::set<std::string>& keys, bool isSynced) {
+  // In write-ahead mode only a full sync waits for the journal to reach the disk at its commit.
+  if (isSynced) Execute("PRAGMA synchronous = FULL");
   try {
     Execute("BEGIN IMMEDIATE");
     for (const std::string& key : keys) {
@@ -100,8 +162,10 @@ void PreferenceFile::Write(const PreferenceValues& values, const std::set<std::s
     Execute("COMMIT");
   } catch (const PreferencesError&) {
     sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);  // fails when SQLite has done so already
+    if (isSynced) sqlite3_exec(database.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
     throw;
   }
+  if (isSynced) Execute("PRAGMA synchronous = NORMAL");
 }
 
 void PreferenceFile::Sync() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
@@ -146,9 +210,13 @@ void PreferenceFile::Execute(const char* sql) { Check(sqlite3_exec(database.get(
 
 int PreferenceFile::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
+  // SQLite keeps the system's error only for some of its calls; otherwise it is still in errno.
+  const int lastError = errno;
+  const int systemError =
+      database && sqlite3_system_errno(database.get()) ? sqlite3_system_errno(database.get()) : lastError;
   const std::string message = fmt::format("cannot use {}: {}", path.string(), sqlite3_errstr(status));
   if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamageError(message);
-  throw PreferencesError(message);
+  throw PreferencesError(message, CauseOf(status, systemError));
 }
 
 }  // namespace qb

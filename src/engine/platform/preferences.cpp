@@ -25,6 +25,7 @@ void Preferences::Open(const std::filesystem::path& folder) {
   std::optional<PreferenceValues> stored = opened->Load();
   setAsideFile = stored ? std::filesystem::path() : opened->SetAside();
   values = stored ? std::move(*stored) : opened->Load().value();
+  setAsideJournal = opened->SetAsideJournal();
   changedKeys.clear();
   file = std::move(opened);
 }
@@ -38,35 +39,80 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 }
 
 void Preferences::Set(const std::string& key, PreferenceValue value) {
+  Remember(key);
   values.insert_or_assign(key, std::move(value));
   changedKeys.insert(key);
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-  if (values.erase(key) > 0) changedKeys.insert(key);
+  if (!values.contains(key)) return;
+  Remember(key);
+  values.erase(key);
+  changedKeys.insert(key);
+}
+
+void Preferences::Remember(const std::string& key) {
+  if (!isSaveHeld || before.contains(key)) return;
+  const auto found = values.find(key);
+  before.emplace(key, found == values.end() ? std::nullopt : std::optional(found->second));
 }
 
 void Preferences::Save() {
-  if (isSaveHeld) return;
-  if (file && HasUnsavedChanges()) file->Write(values, changedKeys);
+  if (!isSaveHeld) Write(Sync::Later);
+}
+
+void Preferences::Write(Sync sync) {
+  if (!file || !HasUnsavedChanges()) return changedKeys.clear();
+  try {
+    file->Write(values, changedKeys, sync == Sync::Now);
+  } catch (const PreferencesError& failure) {
+    onSaveFailed(failure);
+    throw;
+  }
   changedKeys.clear();
 }
 
-void Preferences::SaveTogether(const std::function<void()>& change) {
-  const bool wasHeld = std::exchange(isSaveHeld, true);
+void Preferences::SaveTogether(const std::function<void()>& change, Sync sync) {
+  if (isSaveHeld) {
+    if (sync == Sync::Now) heldSync = sync;
+    return change();
+  }
+  isSaveHeld = true;
+  heldSync = sync;
+  changedBefore = changedKeys;
   try {
     change();
+    isSaveHeld = false;
+    Write(heldSync);
   } catch (...) {
-    isSaveHeld = wasHeld;
+    isSaveHeld = false;
+    Undo();
     throw;
   }
-  isSaveHeld = wasHeld;
-  Save();
+  before.clear();
+}
+
+void Preferences::Undo() {
+  for (auto& [key, value] : before) {
+    if (value) {
+      values.insert_or_assign(key, std::move(*value));
+    } else {
+      values.erase(key);
+    }
+  }
+  before.clear();
+  changedKeys = std::move(changedBefore);
 }
 
 void Preferences::Flush() {
   Save();
-  if (file) file->Sync();
+  if (!file) return;
+  try {
+    file->Sync();
+  } catch (const PreferencesError& failure) {
+    onSaveFailed(failure);
+    throw;
+  }
 }
 
 }  // namespace qb

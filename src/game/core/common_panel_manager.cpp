@@ -29,8 +29,11 @@ void CommonPanelManager::OnCreate() {
   }
 }
 
+// What is open over a panel takes the back key before the panel does: help pages close, and the confirmation pop-up
+// waits for its answer, with the panel under it.
 void CommonPanelManager::OnFrame() {
-  if (Input::WasPressed(Key::Back)) Call(backButtonAction);
+  if (!Input::WasPressed(Key::Back) || CloseHelp() || commonPopUpPanel->IsActive()) return;
+  Call(backButtonAction);
 }
 
 void CommonPanelManager::OpenCommonPopUp(const std::string& popupText, std::function<void(bool)> act,
@@ -148,6 +151,13 @@ void CommonPanelManager::OpenHelp(const std::string& atlasPath, const std::strin
                                   Action onClose, Action onClick) {
   imageScrollerPopup->GetNode().SetActive(true);
   imageScrollerPopup->Open(atlasPath, baseName, series, std::move(onClose), std::move(onClick));
+}
+
+bool CommonPanelManager::CloseHelp() {
+  Node& viewer = imageScrollerPopup->GetNode();
+  if (!viewer.IsLive()) return false;
+  viewer.SetActive(false);
+  return true;
 }
 
 void CommonPanelManager::OpenCoinPanel() {

@@ -48,7 +48,7 @@ class CommonPanelManager : public SceneSingleton<CommonPanelManager> {
   void LoadOutGameScene(Action callback = {});
   bool isLoadSceneCompleted = false;  // The new scene sets it when it is ready.
 
-  // --- The back key. Each panel takes it over when it is shown.
+  // --- The back key. Each panel takes it over when it is shown. Open help pages and the pop-up take it first.
   void SetBackButtonEvent(Action act) { backButtonAction = std::move(act); }
   Action backButtonAction;
 
@@ -59,6 +59,8 @@ class CommonPanelManager : public SceneSingleton<CommonPanelManager> {
   void OpenGearTutorial(Action OnCloseCallBack = {});
   void OpenRankDescription(Action OnCloseCallBack = {});
   void OpenEvent(const std::string& fileName, Action OnCloseCallBack, Action OnClickCallBack);
+  // As stepping past the last page does, so the close callback runs. Gives whether they were open.
+  bool CloseHelp();
 
   // --- Coins and stones. An amount of 0 or less does nothing.
   void OpenCoinPanel();  // both displays

@@ -2,6 +2,7 @@
 #include "engine/base/guard.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "game/core/audio_manager.h"
 #include "game/core/common_panel_manager.h"
@@ -75,7 +76,11 @@ void InGameManager::ChangeStartMatchingGameFlag() {
   if (!IsAllowSaveBattleResultMoxtarLast100() || std::exchange(isSetEmptyBattleResultForTension, true)) return;
   PlayerDataManager& profile = *PlayerDataManager::Instance();
   wasPreviousMatchWon = profile.IsWinBeforeGame();
-  profile.AddBattleResultMoxtarLast100();
+  try {
+    profile.AddBattleResultMoxtarLast100();
+  } catch (const PreferencesError&) {
+    // The player has been told, and the placeholder waits for the next save. The match goes on.
+  }
 }
 
 void InGameManager::TakeBackProvisionalResult() {

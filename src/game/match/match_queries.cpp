@@ -55,9 +55,9 @@ int InGameManager::GetNearLandMarkId(Vec3 pos) const { return gameStageControlle
 
 std::vector<Vec3> InGameManager::GetNearItemPositionsBest3(Vec3 position) const {
   std::vector<Vec3> points = PositionsOf(gameStageController->itemSpawnPositions);
-  std::ranges::stable_sort(points, {}, SqrDistanceTo(position));
   const auto sqrDistance = SqrDistanceTo(position);
-  const auto isAsFar = [&](Vec3 one, Vec3 other) { return sqrDistance(one) == sqrDistance(other); };
+  std::ranges::stable_sort(points, {}, sqrDistance);
+  const auto isAsFar = [&](Vec3 a, Vec3 b) { return sqrDistance(a) == sqrDistance(b); };
   points.erase(std::unique(points.begin(), points.end(), isAsFar), points.end());
   points.resize(std::min<size_t>(points.size(), 3));
   return points;

@@ -18,9 +18,11 @@ using Room = RoomSocketController;
 // A full roster takes under 2 KiB. Without a limit, a peer's name or list could swell to gigabytes once decoded.
 constexpr size_t MAX_FRAME_BYTES = size_t{64} * 1024;
 
-float SecondsIn(const RoomMessage& message) {
+// A time from the room can lie neither before the count began nor beyond its end, `limit` seconds.
+float SecondsIn(const RoomMessage& message, float limit) {
   const int seconds = message.Body<int>();
   Require(seconds >= 0, "a time is negative");
+  Require(static_cast<float>(seconds) <= limit, "a time lies beyond the end of its count");
   return static_cast<float>(seconds);
 }
 
@@ -31,11 +33,14 @@ void OnSelectRoomMaster(Room& room, const RoomMessage& message) {
 void OnOpenTeamRoom(Room& room, const RoomMessage&) { room.matchingInfoPanelManager->OpenRoom(); }
 
 void OnSyncRoomTimer(Room& room, const RoomMessage& message) {
-  room.matchingInfoPanelManager->countTime = SecondsIn(message);
+  room.matchingInfoPanelManager->countTime = SecondsIn(message, room.matchingInfoPanelManager->RoomOpenTime());
   room.matchingInfoPanelManager->OnSyncTimer();
 }
 
-void OnSyncTimer(Room&, const RoomMessage& message) { InGameManager::Instance()->SyncTimer(SecondsIn(message)); }
+void OnSyncTimer(Room&, const RoomMessage& message) {
+  InGameManager& match = *InGameManager::Instance();
+  match.SyncTimer(SecondsIn(message, match.gameTime));
+}
 
 void OnTimeUp(Room& room, const RoomMessage&) {
   if (!room.isStartGameEscaper) return;

@@ -73,6 +73,7 @@ void RoomSocketController::OnStartGameMatching(const RoomMessage& message) {
   const auto start = message.Body<StartGameMatchingMessageBody>();
   for (const int id : start.AiMoxtarIds) checked::MoxtarId(id);
   const NpcLineUp lineUp{start.AiMoxtarIds, checked::SurvivorId(start.AiSurvivorId), start.AiNameIds};
+  Require(!InGameManager::Instance()->isMatchingReady, "the roles are dealt here already");
   Require(!std::exchange(hasRoomDealtRoles, true), "the roles are dealt already");
 
   waitLoadStageCompleteAction = [this, start, lineUp] {

@@ -196,9 +196,14 @@ void OnSpawnEffectObject(InGameManager& match, const RoomMessage& message) {
   if (const auto maker = RemoteUnit(match, message.Sender())) maker->RemoteCreateObjStart();
 }
 
+// Another client's survivor freed one. The last one is announced by "technical_finish" instead, and a survivor of
+// this client's own frees its treasures here: the result pays for each one freed.
 void OnGetTreasure(InGameManager& match, const RoomMessage& message) {
   const int treasureId = message.Body<GetTreasureMessageBody>().TreasureId;
   Require(treasureId >= 0 && treasureId < match.gameStageController->GetTreasureCount(), "unknown treasure");
+  Require(!match.isEscaper, "the survivor is this client's own");
+  const std::vector<int> standing = match.gameStageController->GetNonReleaseTreasureIds();
+  Require(standing != std::vector<int>{treasureId}, "the last treasure is freed only by the finish");
   match.ReleaseTreasureHumanRemote(treasureId);
   InGameUIManager::Instance()->ChangeTreasureIcon(treasureId);
 }

@@ -54,20 +54,20 @@ void CryptoPrefs::DeleteKey(const std::string& key, bool alsoPlain) {
   if (alsoPlain) Prefs().DeleteKey(key);
 }
 
+// A sealed record that does not decrypt was written under another key: damage would have broken its seal first. Even
+// one such record means that another build shared this profile, and its values cannot be told from ours.
 bool CryptoPrefs::IsOfAnotherKey() {
-  int readable = 0, unreadable = 0;
   for (const auto& [storeKey, value] : Prefs().All()) {
     if (!storeKey.starts_with(addKey)) continue;
     try {
       DecryptPayload(getStringWithHash(storeKey));
-      ++readable;
     } catch (const CipherError&) {
-      ++unreadable;
+      return true;
     } catch (const std::exception&) {
       continue;  // A damaged record says nothing about the key.
     }
   }
-  return unreadable > readable;
+  return false;
 }
 
 std::string CryptoPrefs::getStringWithHash(const std::string& storeKey) {

@@ -35,7 +35,8 @@ class CryptoPrefs {
   // `alsoPlain` deletes the unencrypted value under the bare key as well.
   static void DeleteKey(const std::string& key, bool alsoPlain);
 
-  // Whether the store was written under another key than the cipher's: most records with a sound seal do not decrypt.
+  // Whether any of the store was written under another key than the cipher's: a record with a sound seal that does not
+  // decrypt.
   static bool IsOfAnotherKey();
 
   // The seal alone. These take the whole key, prefix included.

@@ -36,19 +36,32 @@ bool PlayerDataManager::IsPlain(const std::string& key) const {
   return key == keys::RESERVE.name || Contains(isFailCrySaveList, key);
 }
 
+// A record that cannot be read fails over: its key moves to plain storage for good, which holds an older value or the
+// default. So one damaged number costs that number, and never the screen that shows it.
+template <class T, class ReadRecord>
+T PlayerDataManager::ReadRecordOr(const std::string& key, const T& plain, ReadRecord readRecord) {
+  if (IsPlain(key)) return plain;
+  try {
+    return readRecord();
+  } catch (const std::exception&) {
+    AddFailCrySaveList(key);
+  }
+  return IsPlain(key) ? plain : readRecord();
+}
+
 std::string PlayerDataManager::GetString_VelquonData(const std::string& key, const std::string& defalutValue) {
   const std::string plain = Prefs().GetString(key, defalutValue);
-  return IsPlain(key) ? plain : CryptoPrefs::GetString(key, plain);
+  return ReadRecordOr(key, plain, [&] { return CryptoPrefs::GetString(key, plain); });
 }
 
 int PlayerDataManager::GetInt_VelquonData(const std::string& key, int defalutValue) {
   const int plain = Prefs().GetInt(key, defalutValue);
-  return IsPlain(key) ? plain : CryptoPrefs::GetInt(key, plain);
+  return ReadRecordOr(key, plain, [&] { return CryptoPrefs::GetInt(key, plain); });
 }
 
 float PlayerDataManager::GetFloat_VelquonData(const std::string& key, float defalutValue) {
   const float plain = Prefs().GetFloat(key, defalutValue);
-  return IsPlain(key) ? plain : CryptoPrefs::GetFloat(key, plain);
+  return ReadRecordOr(key, plain, [&] { return CryptoPrefs::GetFloat(key, plain); });
 }
 
 void PlayerDataManager::SetString_VelquonData(const std::string& key, const std::string& value) {
@@ -84,9 +97,14 @@ void PlayerDataManager::AddFailCrySaveList(const std::string& key) {
   if (Contains(isFailCrySaveList, key)) return;
   isFailCrySaveList.push_back(key);
   Prefs().SetString(keys::FAIL_OVER_LIST.name, ToProfileText(isFailCrySaveList));
-  Prefs().Save();
+  try {
+    Prefs().Save();
+  } catch (const PreferencesError&) {
+    // The player is told; the list waits in memory for the next save, and serves this process meanwhile.
+  }
   if (const auto sender = RankingLoader::Instance()) sender->SendScore(key, 0, Define::RANKING_NAME_HUMAN_JUMP);
   Log::Error("AddFailCrySave {}", key);
+  onFailOver();
 }
 
 }  // namespace qb

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/date.h"
+#include "engine/base/event.h"
 #include "engine/platform/language.h"
 #include "engine/world/component.h"
 #include "game/core/define_enums.h"
@@ -22,8 +23,9 @@ struct ProfileKey;
 // The player's profile: the only copy of their progress. It lives for the whole process and keeps next to nothing in
 // memory: a getter decrypts its record anew, and a change is saved before its operation returns unless noted.
 //
-// A damaged number or flag throws. A damaged list, map or player id fails over: its key moves to plain storage for good
-// and starts again from what is there, or from its default. The keys and their defaults are in profile_keys.h.
+// A damaged record fails over: its key moves to plain storage for good and starts again from what is there, or from its
+// default. So does a list, map or player id whose text does not parse. The keys and their defaults are in
+// profile_keys.h.
 class PlayerDataManager : public Component {
  public:
   static Ref<PlayerDataManager> Instance() { return instance; }
@@ -43,6 +45,8 @@ class PlayerDataManager : public Component {
   bool isDisableCameraEffect = false;
   // The current season; empty until known.
   std::string rankingSeason;
+  // Raised each time a key fails over, after it is listed.
+  Event<> onFailOver;
 
   // --- Values by key. None of these saves. The first read of a key stores its plain value, or else the default.
   std::string GetString_VelquonData(const std::string& key, const std::string& defalutValue);
@@ -315,6 +319,8 @@ class PlayerDataManager : public Component {
   };
 
   bool IsPlain(const std::string& key) const;
+  template <class T, class ReadRecord>
+  T ReadRecordOr(const std::string& key, const T& plain, ReadRecord readRecord);
   void LoadFailCrySaveList();
 
   // Typed access for the operations above, in profile_access.h.

@@ -17,8 +17,16 @@ const std::string YES = "true";
 
 }  // namespace
 
+// A getter must not fail for a save that the disk refuses: the new id serves this process, and waits for the next save.
 std::string PlayerDataManager::KeepGuid(const TextKey& key, std::string stored) {
-  return stored.empty() ? Store(key, NewGuid()) : std::move(stored);
+  if (!stored.empty()) return stored;
+  const std::string guid = NewGuid();
+  Write(key, guid);
+  try {
+    Prefs().Save();
+  } catch (const PreferencesError&) {
+  }
+  return guid;
 }
 
 bool PlayerDataManager::Toggle(const IntKey& key) { return Store(key, Read(key) == 0 ? 1 : 0) == 1; }

@@ -65,6 +65,8 @@ class EnemyCubeController final : public UnitController {
 
   // The pose to follow; Euler angles. A unit that moves is evidently no longer stunned or stopped.
   void SetTransformData(Vec3 position, Vec3 angles);
+  Vec3 FollowedPosition() const { return positionData; }
+  bool IsCommandedHere() const;  // this client moves it
   void SetIsAI();
   void ChangeAIPlayer();  // sets it off, on the client that commands it
   void ChangeNoneAttackAIPlayer();
@@ -145,7 +147,6 @@ class EnemyCubeController final : public UnitController {
   bool MaySquat() const override;
 
   // enemy_driver.cpp
-  bool IsCommandedHere() const;   // this client moves it
   bool IsCommandersUnit() const;  // a computer unit, and this client is the commander
   bool IsCommandersPlayer() const { return IsCommandersUnit() && !isSpawnAI; }
   void FollowPosition();

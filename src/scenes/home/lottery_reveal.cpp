@@ -25,6 +25,7 @@ constexpr float FLOOR = -190;
 constexpr float MODEL_SCALE = 1750;
 constexpr float ITEM_SIZE = 400;
 constexpr int MOST_STARS = 4;
+constexpr float RESULT_BUTTON_GAP = 40;
 
 // To and fro, ever faster and wider.
 Curve Rattle() {
@@ -93,14 +94,18 @@ ui::Box& BuildStage(ui::Box& panel, Reveal& reveal) {
   return stage;
 }
 
+// OK stands in the middle, where a tap to go on lands. Sharing and selling keep to its left, since the skip button's
+// corner lies down to the right.
 void BuildResultButtons(ui::Box& result, Reveal& reveal) {
-  auto& buttons = Row(result, "Buttons", Anchor::Center, {0, FLOOR - 302}).Gap(40).With(SlideIn({0, -120}, 0.3f));
-  reveal.shareButton =
-      IconTextButton(buttons, "Share", "share", "GACHA_SHARE", Hue::Sky).OnClick(reveal, &Reveal::OnClickShareButton);
-  reveal.sellItemButton = IconTextButton(buttons, "Sell", "coin", "GACHA_SELL", Hue::Orange, {540, BUTTON_SIZE.y})
-                              .OnClick(reveal, &Reveal::OnClickItemSaleButton);
+  auto& buttons = Area(result, "Buttons", {0, 0}).At({0, FLOOR - 302}).With(SlideIn({0, -120}, 0.3f));
   TextButton(buttons, "Close", "COMMON_OK")
       .OnClick(*reveal.gachaPanelManager, &GachaPanelManager::OnClickCloseGachaAnimePanel);
+  auto& others = Row(buttons, "Others").Gap(RESULT_BUTTON_GAP);
+  others.Pivot(Anchor::Right).At({-BUTTON_SIZE.x / 2 - RESULT_BUTTON_GAP, 0});
+  reveal.shareButton =
+      IconTextButton(others, "Share", "share", "GACHA_SHARE", Hue::Sky).OnClick(reveal, &Reveal::OnClickShareButton);
+  reveal.sellItemButton = IconTextButton(others, "Sell", "coin", "GACHA_SELL", Hue::Orange, {540, BUTTON_SIZE.y})
+                              .OnClick(reveal, &Reveal::OnClickItemSaleButton);
 }
 
 void BuildResult(ui::Box& panel, Reveal& reveal) {

@@ -10,6 +10,11 @@ namespace {
 using Top = TopPanelManager;
 
 constexpr int LONGEST_NAME = 12;
+const Vec2 TEXT_WINDOW_SIZE{1200, 500};
+constexpr float TEXT_WINDOW_Y = -150;  // Its foot stays above the menu.
+constexpr float LOGO_WIDTH = 900;
+constexpr float RIBBON_RISE = 60;      // A window's title ribbon stands this far above it.
+constexpr float TOP_BAR_HEIGHT = 230;  // From the top of the screen to below the daily bonus, and its bob.
 const Vec2 CHOICE_SIZE{480, 540};
 
 ui::Image& ClosableWindow(ui::Box& parent, Top& top, std::string name, Vec2 size, std::string titleKey = "") {
@@ -22,13 +27,21 @@ ui::Button& OkButton(ui::Box& window, std::string name = "Ok") {
   return TextButton(window, std::move(name), "COMMON_OK").At(Anchor::Bottom, {0, 72});
 }
 
+// The logo takes what room there is between the window's title and the top bar, up to `LOGO_WIDTH`: on a tall screen
+// all of its size, on a wide one less, and it never reaches the daily bonus.
 void BuildTextPage(ui::Box& pages, Top& top) {
-  auto& window = ClosableWindow(pages, top, "TextPage", {1200, 560}).At({0, -130});
-  Picture(window, "Logo", "Sprites/Banners/logo").Sized({900, 330}).At(Anchor::Top, {0, 400}).With(Bob(8, 3));
-  top.InputNamePopupPanel = window;
+  auto& page = Group(pages, "TextPage").Hidden();
+  top.InputNamePopupPanel = page;
+  auto& window = Window(page, "Window", TEXT_WINDOW_SIZE).At({0, TEXT_WINDOW_Y});
+  CloseButton(window).OnClick(top, &Top::OnClickCanselInputPopup);
   top.inputPanelTitle = TitleRibbon(window, "");
-  top.inputName = TextField(window, "Field", "").Limit(LONGEST_NAME).At({0, 50});
+  top.inputName = TextField(window, "Field", "").Limit(LONGEST_NAME).At({0, 60});
   OkButton(window, "Submit").OnClick(top, &Top::OnClickInputSubmitButton);
+
+  const float bottom = TEXT_WINDOW_Y + TEXT_WINDOW_SIZE.y / 2 + RIBBON_RISE;  // above the middle of the screen
+  auto& logo = Picture(page, "Logo", "Sprites/Banners/logo").KeepAspect();
+  logo.SetAnchors({0.5f, 0.5f}, {0.5f, 1});
+  logo.Sized({LOGO_WIDTH, -(bottom + TOP_BAR_HEIGHT)}).At({0, (bottom - TOP_BAR_HEIGHT) / 2}).With(Bob(8, 3));
 }
 
 // A large tile. Its text is `key`, and its small print that key with "_NOTE".

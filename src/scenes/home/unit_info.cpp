@@ -11,14 +11,23 @@ namespace {
 
 using Info = FlaverTextController;
 
-const Vec2 WING_SIZE{730, 720};
-const Vec2 WING_PLACE{716, -4};
-const Vec2 WIDE_BUTTON_SIZE{630, 124};
+// The wings stand at the sides of the screen. So on the narrowest they keep 400 units from the middle, clear of the
+// widest hunters, whose arms reach about 350 as they sway, and on a wide one they keep clear of the daily bonus.
+const Vec2 WING_SIZE{680, 720};
+constexpr float WING_SIDE = 24;  // from the screen's side
+constexpr float WING_Y = -4;
+const Vec2 WIDE_BUTTON_SIZE{580, 124};
 constexpr float WING_MARGIN = 44;
 constexpr float WING_TOP = 92;
 
+// `side` is -1 for the left, 1 for the right. `inset` moves it in from the wing's place.
+ui::Box& AtSide(ui::Box& box, float side, float inset = 0) {
+  return box.At(side < 0 ? Anchor::Left : Anchor::Right, {-side * (WING_SIDE + inset), WING_Y});
+}
+
 ui::Image& Wing(ui::Box& page, std::string name, std::string titleKey, float side) {
-  auto& wing = Window(page, std::move(name), WING_SIZE).At({side * WING_PLACE.x, WING_PLACE.y});
+  auto& wing = Window(page, std::move(name), WING_SIZE);
+  AtSide(wing, side);
   TitleRibbon(wing, std::move(titleKey), 520);
   return wing;
 }
@@ -89,7 +98,7 @@ void BuildSurvivorPage(ui::Box& panel, Info& info, TopPanelManager& top) {
 
 // One of the two shows at the foot of either page's left wing.
 void BuildHoldingButtons(ui::Box& panel, TopPanelManager& top) {
-  auto& wing = Area(panel, "Holding", WING_SIZE).At({-WING_PLACE.x, WING_PLACE.y}).With(PopIn());
+  auto& wing = AtSide(Area(panel, "Holding", WING_SIZE), -1).With(PopIn());
   top.purchaseButton = IconTextButton(wing, "Unlock", "lock", "UNLOCK_TEXT", Hue::Banana, WIDE_BUTTON_SIZE)
                            .At(Anchor::Bottom, {0, 56})
                            .OnClick(top, &TopPanelManager::OnClickPurchaseButton);
@@ -113,7 +122,8 @@ void BuildUnitInfo(ui::Box& screen, TopPanelManager& top) {
   BuildMoxtarPage(panel, info, top);
   BuildSurvivorPage(panel, info, top);
   BuildHoldingButtons(panel, top);
-  auto& corner = Area(panel, "Corner", WING_SIZE - Vec2(44, 0)).At(WING_PLACE).With(PopIn());
+  constexpr float CORNER_INSET = 22;  // The close button's middle stands that far in from the wing's corner.
+  auto& corner = AtSide(Area(panel, "Corner", WING_SIZE - Vec2(2 * CORNER_INSET, 0)), 1, CORNER_INSET).With(PopIn());
   CloseButton(corner).OnClick(top, &TopPanelManager::CloseFlaverTextPanel);
 }
 

@@ -49,7 +49,8 @@ TEST(Dates, ReadEveryFormAsUtc) {
   for (const char* form : {"2024-05-01T09:30:00+01:00", "2024-05-01T08:30:00.0000000Z", "2024/05/01 08:30:00"}) {
     EXPECT_EQ(ParseDateTime(form), expected) << form;
   }
-  for (const char* bad : {"", "soon", "2024-13-01", "2024-05-01 x"}) EXPECT_FALSE(ParseDateTime(bad)) << bad;
+  for (const char* bad : {"", "soon", "2024-13-01", "2024-05-01 x", "2004-06-12T1~:00:0+:0900"})
+    EXPECT_FALSE(ParseDateTime(bad)) << bad;
   EXPECT_EQ(FromCivil({2024, 0, 1}), ParseDateTime("2023-12-01"));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/platform.h"
 #include "support/full_disk.h"
 #include "support/loopback_server.h"
+#include "support/small_disk.h"
 #include "support/temp_folder.h"
 #include "support/world_test.h"
 
@@ -27,6 +28,7 @@ class PreferencesTest : public testing::Test {
     Preferences reader;
     reader.Open(folder.path);
     EXPECT_EQ(reader.SetAsideFile(), "");
+    EXPECT_EQ(reader.SetAsideJournal(), "");
     return reader.All();
   }
 
@@ -108,11 +110,73 @@ TEST_F(PreferencesTest, FullDiskIsAnErrorThatKeepsTheEarlierSaveAndTheChange) {
       store.SetInt("coins", 1);
       store.Save();
       store.SetInt("coins", 2);
-      EXPECT_THROW((FullDisk(), store.Save()), PreferencesError);
+      std::vector<PreferencesError::Cause> heard;
+      store.onSaveFailed.Add([&](const PreferencesError& failure) { heard.push_back(failure.cause); });
+      EXPECT_THAT([&] { (FullDisk(), store.Save()); }, testing::Throws<PreferencesError>(testing::Field(
+                                                           &PreferencesError::cause, PreferencesError::Cause::NoRoom)));
+      EXPECT_THAT(heard, testing::ElementsAre(PreferencesError::Cause::NoRoom));
       if (triesAgain) store.Save();
     }
     EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", triesAgain ? 2 : 1}}));
   }
+}
+
+// What was saved together is undone together, on the disk and in memory, whether the disk or the change fails.
+TEST_F(PreferencesTest, SavesTogetherAllOrNothing) {
+  const auto buy = [](Preferences& store, bool isRefused) {
+    store.SaveTogether(
+        [&] {
+          store.SetInt("coins", 0);
+          store.DeleteKey("gone");
+          store.SaveTogether([&] { store.SetString("hunter", "new"); }, Sync::Now);
+          if (isRefused) throw std::runtime_error("refused");
+        },
+        Sync::Now);
+  };
+  {
+    Preferences store;
+    store.Open(folder.path);
+    store.SetInt("coins", 10);
+    store.SetInt("gone", 1);
+    store.Save();
+    store.SetInt("unsaved", 5);
+    const PreferenceValues before = store.All();
+    EXPECT_THROW((FullDisk(), buy(store, false)), PreferencesError);
+    EXPECT_TRUE(store.All() == before);
+    EXPECT_THROW(buy(store, true), std::runtime_error);
+    EXPECT_TRUE(store.All() == before);
+    store.Save();
+  }
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 10}, {"gone", 1}, {"unsaved", 5}}));
+  {
+    Preferences store;
+    store.Open(folder.path);
+    buy(store, false);
+  }
+  EXPECT_EQ(OnDisk(), (PreferenceValues{{"coins", 0}, {"hunter", "new"}, {"unsaved", 5}}));
+}
+
+TEST_F(PreferencesTest, TellsAFullDiskFromAReadOnlyOne) {
+  const SmallDisk disk(256 * 1024);
+  if (!disk.IsMounted()) GTEST_SKIP() << "this machine does not allow mounting; the injected failures cover it";
+  {
+    Preferences store;
+    store.Open(disk.Path());
+    store.SetString("name", "Ada");
+    store.Save();
+    disk.Fill();
+    store.SetString("name", std::string(100'000, 'x'));
+    EXPECT_THAT([&] { store.Save(); }, testing::Throws<PreferencesError>(
+                                           testing::Field(&PreferencesError::cause, PreferencesError::Cause::NoRoom)));
+    disk.Free();
+  }
+  ASSERT_TRUE(disk.MakeReadOnly());
+  Preferences store;
+  EXPECT_THAT([&] { store.Open(disk.Path()); }, testing::Throws<PreferencesError>(testing::Field(
+                                                    &PreferencesError::cause, PreferencesError::Cause::ReadOnly)));
+  ASSERT_TRUE(disk.MakeWritable());
+  store.Open(disk.Path());
+  EXPECT_EQ(store.GetString("name"), "Ada");
 }
 
 TEST_F(PreferencesTest, SetsEachDamagedFileAsideUntouched) {
@@ -135,6 +199,58 @@ TEST_F(PreferencesTest, SetsEachDamagedFileAsideUntouched) {
   }
   EXPECT_EQ(damaged.size(), 2u);
   for (const auto& [path, content] : damaged) EXPECT_TRUE(Content(path) == content) << path;
+}
+
+// The store's own recovery stops at the first damaged frame of its journal and drops every save after it.
+TEST_F(PreferencesTest, SetsAsideAJournalThatHeldSavesItCouldNotTake) {
+  const TempFolder found;
+  {
+    Preferences store;
+    store.Open(folder.path);
+    store.SetInt("coins", 1);
+    store.Flush();
+    store.SetInt("coins", 2);
+    store.Save();
+    store.SetInt("stones", 3);
+    store.Save();
+    // As a kill leaves them.
+    for (const char* name : {"preferences.db", "preferences.db-wal"})
+      fs::copy_file(folder.path / name, found.path / name);
+  }
+  const std::string sound = Content(found.path / "preferences.db-wal");
+  constexpr size_t FIRST_PAGE = 32 + 24 + 100;
+  const struct {
+    const char* name;
+    std::function<void(std::string&)> damage;
+    PreferenceValues kept;
+  } cases[] = {
+      {"first frame", [](std::string& journal) { journal.at(FIRST_PAGE) ^= 1; }, {{"coins", 1}}},
+      {"last frame", [](std::string& journal) { journal.at(journal.size() - 100) ^= 1; }, {{"coins", 2}}},
+      {"garbage", [](std::string& journal) { journal = std::string(5000, 'g'); }, {{"coins", 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder here;
+    fs::copy_file(found.path / "preferences.db", here.path / "preferences.db");
+    std::string journal = sound;
+    c.damage(journal);
+    std::ofstream(here.path / "preferences.db-wal", std::ios::binary) << journal;
+    const std::string file = Content(here.path / "preferences.db");
+
+    Preferences store;
+    store.Open(here.path);
+    EXPECT_EQ(store.All(), c.kept);
+    ASSERT_NE(store.SetAsideJournal(), "");
+    EXPECT_EQ(store.SetAsideJournal().parent_path(), here.path);
+    EXPECT_TRUE(Content(store.SetAsideJournal()) == file);
+    EXPECT_TRUE(Content(fs::path(store.SetAsideJournal()) += "-wal") == journal);
+  }
+  const TempFolder here;
+  for (const char* name : {"preferences.db", "preferences.db-wal"}) fs::copy_file(found.path / name, here.path / name);
+  Preferences store;
+  store.Open(here.path);
+  EXPECT_EQ(store.All(), (PreferenceValues{{"coins", 2}, {"stones", 3}}));
+  EXPECT_EQ(store.SetAsideJournal(), "");
 }
 
 TEST_F(PreferencesTest, RefusesAFolderInUseAndAFileOutOfReach) {

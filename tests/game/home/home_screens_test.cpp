@@ -73,6 +73,37 @@ TEST_P(HomeScreens, ShowEveryPage) {
   Look("news", "ListPopUp/Note/New");
 }
 
+// What opens over the top panel leaves its bar and its menu in view, and the unit room to sway, at every shape.
+TEST(HomeLayout, PagesKeepClearOfTheBarsAndTheUnit) {
+  for (const Vec2 screen : {Vec2{2208, 1242}, Vec2{1600, 720}, Vec2{1600, 1200}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    GameDriver::Options options;
+    options.screenSize = screen;
+    HomeDriver game(options);
+    Profile().AddUserName("");
+    game.Enter();
+    const auto clear = [&](const std::string& over, const std::string& under) {
+      EXPECT_TRUE(game.Widget(over).ScreenRect().Intersection(game.Widget(under).ScreenRect()).IsEmpty())
+          << over << " lies over " << under;
+    };
+    for (const char* under :
+         {"DailyBonus/Take", "TopPanel/Player", "Menu/Mode", "Start/Candidacy", "Start/Room", "Start/Play"}) {
+      for (const char* over : {"TextPage/Logo", "TextPage/Window/Ribbon", "TextPage/Window"}) clear(over, under);
+    }
+    game.Type("TextPage/Field", "Bo");
+    game.Tap("TextPage/Submit");
+
+    game.Tap("UnitName/Info");
+    for (const char* under : {"DailyBonus/Take", "TopPanel/Player", "TopPanel/Rank", "Coins", "Stones"}) {
+      for (const char* wing : {"MoxtarPage/About", "MoxtarPage/Skills"}) clear(fmt::format("{}/Ribbon", wing), under);
+    }
+    // The widest hunters' arms reach 350 units of the reference screen from its middle.
+    const float unit = std::min(screen.x / 2208, screen.y / 1242);
+    EXPECT_GE(screen.x / 2 - game.Widget("MoxtarPage/About").ScreenRect().max.x, 390 * unit);
+    EXPECT_GE(game.Widget("MoxtarPage/Skills").ScreenRect().min.x - screen.x / 2, 390 * unit);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Home, HomeScreens, testing::ValuesIn(VIEWERS), testing::PrintToStringParamName());
 
 }  // namespace

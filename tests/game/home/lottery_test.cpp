@@ -6,10 +6,13 @@
 #include "engine/base/random.h"
 #include "engine/platform/platform.h"
 #include "engine/render/screen_capture.h"
+#include "engine/world/screen.h"
 #include "game/core/data/game_datas.h"
 #include "game/home/home_fixture.h"
 #include "game/home/out_game_manager.h"
 #include "game/unit/view/unit_common_controller.h"
+#include "support/damaged_record.h"
+#include "support/full_disk.h"
 
 namespace qb {
 namespace {
@@ -191,6 +194,23 @@ TEST(Lottery, AnItemCanBeSoldAtOnceAndAFourthPaysCoins) {
   EXPECT_EQ(Profile().GetHoldCoin(), coins - 2000 + 200);
 }
 
+// A player goes on with a second tap on the skip button, or with one in the middle of the screen.
+TEST(Lottery, TheTapsThatGoOnNeverSellTheItem) {
+  for (const Viewer& viewer : VIEWERS) {
+    SCOPED_TRACE(viewer.name);
+    LotteryDriver game(RICH, RICH, viewer.Options());
+    game.Visit();
+    game.Draw("Normal", {50});
+    const Vec2 skip = GameDriver::Reach(game.Widget("Reveal/Skip"));
+    game.TapAt(skip);
+    game.TapAt(skip);
+    game.WaitFor("Result/Sell");
+    game.TapAt({Screen::Size().x / 2, GameDriver::Reach(game.Widget("Result/Close")).y});
+    EXPECT_FALSE(game.IsShown("Reveal"));
+    EXPECT_THAT(Profile().GetHoldItemIds(), testing::SizeIs(1));
+  }
+}
+
 TEST(Lottery, ADuplicateHunterUnlocksItsGearInOrder) {
   LotteryDriver game;
   const int hunter = FirstHunterOf(1);
@@ -244,6 +264,72 @@ TEST(Lottery, QuittingDuringTheShowForfeitsNothing) {
   EXPECT_FALSE(Prefs().HasUnsavedChanges());
   game.Restart();
   EXPECT_EQ(game.Purse(), std::pair(coins - 1000 + 2000, stones));
+}
+
+// The home screen shows what could be read, the player hears once that the rest was reset, and the lottery works.
+TEST(Lottery, DrawsAfterARecordWasDamagedAndSaysSoOnce) {
+  LotteryDriver game(5000, 100);
+  Profile().GetGachaCounter();
+  DamageRecord("STONE");
+  DamageRecord("GachaCounter");
+  game.Restart();
+  game.Enter();
+  EXPECT_EQ(game.TextOf("Coins/Amount"), "5000");
+  EXPECT_EQ(game.TextOf("Stones/Amount"), "0");
+  EXPECT_EQ(game.Notice(), Localized("PROFILE_PART_RESET"));
+  game.Tap("CommonPopUp/Ok");
+  game.Tap("TopPanel/Lottery");
+  game.Draw("Normal", {1, 100});
+  EXPECT_TRUE(game.IsShown("Reveal/Skip"));
+  EXPECT_EQ(game.Purse(), std::pair(4000, 0));
+  game.RunSeconds(2);
+  EXPECT_EQ(game.Notice(), "");
+  EXPECT_TRUE(game.TakeFailures().empty());
+
+  game.Restart();
+  game.Enter();
+  EXPECT_EQ(game.Notice(), "");
+  EXPECT_EQ(game.Purse(), std::pair(4000, 0));
+}
+
+// None of the draw stays, and the player learns why; after a restart the balances are what the screen said.
+TEST(Lottery, ADrawThatCannotBeSavedIsNotMade) {
+  for (const char* lottery : {"Normal", "Special", "Skin"}) {
+    SCOPED_TRACE(lottery);
+    LotteryDriver game;
+    game.Visit();
+    const PreferenceValues before = Prefs().All();
+    {
+      const FullDisk fullDisk;
+      game.Draw(lottery, {1, 1, 1});
+    }
+    EXPECT_EQ(game.Notice(), Localized("SAVE_FAILED_NO_ROOM"));
+    EXPECT_FALSE(game.IsShown("Reveal/Skip"));
+    EXPECT_TRUE(Prefs().All() == before);
+    EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(RICH));
+    EXPECT_EQ(game.TextOf("Stones/Amount"), std::to_string(RICH));
+    game.Tap("CommonPopUp/Ok");
+    game.Restart();
+    EXPECT_TRUE(Prefs().All() == before);
+  }
+}
+
+TEST(Lottery, ASaleThatCannotBeSavedKeepsTheItem) {
+  LotteryDriver game;
+  game.Visit();
+  game.Reveal("Normal", {12, 1});
+  const IdList items = Profile().GetHoldItemIds();
+  const int coins = Profile().GetHoldCoin();
+  {
+    const FullDisk fullDisk;
+    game.Tap("Result/Sell");
+  }
+  EXPECT_EQ(game.Notice(), Localized("SAVE_FAILED_NO_ROOM"));
+  EXPECT_EQ(Profile().GetHoldItemIds(), items);
+  EXPECT_EQ(game.TextOf("Coins/Amount"), std::to_string(coins));
+  game.Restart();
+  EXPECT_EQ(Profile().GetHoldItemIds(), items);
+  EXPECT_EQ(Profile().GetHoldCoin(), coins);
 }
 
 TEST(Lottery, GivesABorrowedSurvivorBackAsItCame) {

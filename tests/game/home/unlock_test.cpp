@@ -35,6 +35,7 @@ TEST(Unlock, AHunterCostsBothCurrenciesOrNothing) {
   }
 }
 
+// The purchase is not made, and the screen says so, as the profile will after a restart.
 TEST(Unlock, AFullDiskDoesNotPartThePriceFromTheHunter) {
   HomeDriver game;
   game.Earn(10000, 20);
@@ -45,10 +46,16 @@ TEST(Unlock, AFullDiskDoesNotPartThePriceFromTheHunter) {
     const FullDisk fullDisk;
     game.Tap("UnlockPopUp/Confirm");
   }
-  EXPECT_EQ(game.TakeFailures().size(), 1u);
+  EXPECT_EQ(game.Notice(), Localized("SAVE_FAILED_NO_ROOM"));
+  EXPECT_FALSE(game.IsShown("UnlockResult"));
+  EXPECT_EQ(game.TextOf("Coins/Amount"), "10000");
+  EXPECT_EQ(game.TextOf("Stones/Amount"), "20");
+  EXPECT_TRUE(game.TakeFailures().empty());
+  game.Tap("CommonPopUp/Ok");
+  game.WaitFor("TopPanel/Mode");
   game.Restart();
-  EXPECT_EQ(game.Purse(), std::pair(0, 0));
-  EXPECT_EQ(Profile().GetHoltAvatarId(), (IdList{0, 1}));
+  EXPECT_EQ(game.Purse(), std::pair(10000, 20));
+  EXPECT_EQ(Profile().GetHoltAvatarId(), (IdList{0}));
 }
 
 TEST(Unlock, BuysTheHunterItNamesThoughAnotherFingerDragsOn) {

@@ -1,11 +1,14 @@
 #include "engine/base/lists.h"
 #include "game/core/common_panel_manager.h"
+#include "game/core/text/localize.h"
+#include "game/match/in_game_manager.h"
 #include "game/match/stage/game_stage_controller.h"
 #include "game/match/stage/trap_controller.h"
 #include "game/net/room_socket_controller.h"
 #include "game/profile/player_data_manager.h"
 #include "game/remote/enemy_cube_controller.h"
 #include "game/unit/player_cube_controller.h"
+#include "support/full_disk.h"
 #include "support/match_fixture.h"
 
 namespace qb {
@@ -16,6 +19,20 @@ using testing::ElementsAre;
 using testing::SizeIs;
 
 const Vec3 OUT_OF_REACH{500, 0, 500};
+
+// A new player's first match makes their id and a placeholder in the history, and neither can be saved.
+TEST(MatchFlow, AFullDiskStopsNoMatchFromTheHomeScreen) {
+  GameDriver game;
+  PlayerDataManager::Instance()->AddUserName("Ada");
+  PlayerDataManager::Instance()->SetNotFirstPlay(true);
+  game.Open("OutGame");
+  game.RunSeconds(0.5f);
+  const FullDisk fullDisk;
+  game.Tap("TopPanel/Play");
+  game.RunUntil([] { return InGameManager::Instance() && InGameManager::Instance()->IsStartGameEscaper(); }, 40);
+  EXPECT_EQ(game.TextOf("CommonPopUp/Message"), Localized("SAVE_FAILED_NO_ROOM"));
+  EXPECT_TRUE(game.TakeFailures().empty());
+}
 
 TEST(MatchFlow, TheSurvivorHasAHeadStart) {
   OfflineMatch game({.until = MatchSetup::Phase::Start});

@@ -6,6 +6,7 @@
 #include "game/match/stage/game_stage_controller.h"
 #include "game/match/stage/trap_controller.h"
 #include "game/net/room_socket_controller.h"
+#include "game/profile/player_data_manager.h"
 #include "game/remote/enemy_cube_controller.h"
 #include "game/unit/player_cube_controller.h"
 #include "support/online_match.h"
@@ -158,6 +159,52 @@ TEST(RoomCatch, IsBelievedOnlyFromNearBy) {
     EXPECT_EQ(match.isMoxtarWin, distance < 22);
     EXPECT_EQ(online.Room().IsOpened(), distance < 22);
   }
+}
+
+// A room clock beyond the match's end would end it at once, as a survivor's win, and pay for it.
+TEST(RoomClock, ATimeBeyondTheMatchLeavesClockResultAndProfileAsTheyWere) {
+  for (const std::string survivor : {"", "11"}) {
+    for (const int seconds : {151, 2'147'483'647}) {
+      SCOPED_TRACE(testing::Message() << survivor << " hears " << seconds);
+      OnlineMatch online;
+      online.Play(survivor);
+      InGameManager& match = online.Match();
+      PlayerDataManager& profile = *PlayerDataManager::Instance();
+      online.Hear("", "sync_timer", 40);
+      const float clock = match.countTime;
+      const int coins = profile.GetHoldCoin(), stones = profile.GetHoldStone();
+      const auto results = profile.GetBattleResultMoxtarAndHumanLast100();
+
+      online.Hear("", "sync_timer", seconds);
+      online.game.RunSeconds(1);
+      EXPECT_NEAR(match.countTime, clock + 1 + Time::STEP, 0.01f);
+      EXPECT_TRUE(match.IsStartGameEscaper() && online.Room().IsOpened());
+      EXPECT_FALSE(match.isEndGame || match.isHumanWin || match.isResult);
+      EXPECT_EQ(profile.GetHoldCoin(), coins);
+      EXPECT_EQ(profile.GetHoldStone(), stones);
+      EXPECT_EQ(profile.GetBattleResultMoxtarAndHumanLast100(), results);
+    }
+  }
+}
+
+// Only another client's survivor frees a treasure by message, and never the last one.
+TEST(RoomTreasures, AreFreedByMessageOnlyForAnotherClientsSurvivorAndNeverTheLast) {
+  {
+    OnlineMatch online;
+    online.Play("");
+    online.Hear("11", "get_treasure", {2, false});
+    EXPECT_EQ(online.Match().releaseTreasureCount, 0);
+  }
+  OnlineMatch online;
+  online.Play("11");
+  for (const int id : {0, 1, 2, 3, 4}) online.Hear("11", "get_treasure", {id, false});
+  EXPECT_THAT(online.Match().gameStageController->GetNonReleaseTreasureIds(), ElementsAre(4));
+  online.peer.RemoveBot("11");
+  online.peer.RemoveBot("12");
+  online.peer.RemoveBot("13");
+  online.game.RunSeconds(1);
+  EXPECT_FALSE(online.Room().IsOpened());
+  EXPECT_FALSE(online.Match().isEndGame || online.Match().isTechnicalWin);
 }
 
 TEST_F(RoomEvents, LeaversBecomeComputerPlayersAndTheLastOneTakesTheRoomAlong) {

@@ -134,14 +134,15 @@ TEST(Migration, OnlySixCharactersStartADownload) {
   }
 }
 
-TEST(Migration, AProfileThatCannotBeExportedIsNeitherSentNorWiped) {
+// A record that cannot be read is reset, and moves so.
+TEST(Migration, ADamagedRecordTravelsAsReset) {
   RoomPeer peer;
   Veteran game(peer.Attach());
   Profile().SetString_VelquonData("GachaCounter", "damaged");
   game.CreateId();
-  EXPECT_NE(game.Notice(), "");
-  EXPECT_THAT(peer.web.Requests("getMigrateId"), testing::IsEmpty());
-  EXPECT_FALSE(Profile().CheckDuplicateAvatar(VETERANS_HUNTER));
+  const Json sent = ParseJson(peer.web.Requests("getMigrateId").at(0)).value();
+  EXPECT_EQ(ParseJson(sent.at("allGameData").get<std::string>())->at("GachaCounter"), "0");
+  EXPECT_TRUE(Profile().CheckDuplicateAvatar(VETERANS_HUNTER));
 }
 
 // Answers a request when the test says so.
@@ -163,8 +164,8 @@ TEST(Migration, AFailedWipeIsUndone) {
   SlowServer& server = SlowServer::Install();
   game.Tap("MigratePopUp/Create");
   game.Tap("CommonPopUp/Ok");
-  Profile().SetString_VelquonData("GachaCounter", "damaged");  // The wipe cannot make its reserve copy.
-  Profile().DeleteKey_MoxtarData("AVATAR");                    // As if it had got this far.
+  Profile().SetString_VelquonData("CHALLENGE", "no list");  // The wipe cannot make its reserve copy.
+  Profile().DeleteKey_MoxtarData("AVATAR");                 // As if it had got this far.
   server.answer({true, "123456"});
   game.AwaitAnswer();
   EXPECT_EQ(game.Notice(), Localized("FAIL_FORMAT_GAME_DATA_POPUP"));

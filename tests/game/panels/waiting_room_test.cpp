@@ -164,6 +164,17 @@ TEST(TeamRoom, TheMastersButtonFollowsTheSeats) {
   EXPECT_FALSE(game.IsShown(CLOCK));
 }
 
+TEST(TeamRoom, IgnoresAServerClockBeyondItsWait) {
+  OnlineMatch online;
+  online.AddBots(1, PASS);
+  Enter(online, &Common::isJoinTeamGame);
+  WaitForReturnButton(online.game);
+  online.Hear("", "sync_room_timer", 100);
+  online.Hear("", "sync_room_timer", 121);
+  EXPECT_EQ(WaitingRoom().numberDisplay->GetValue(), 19);
+  EXPECT_TRUE(WaitingRoom().returnButton->IsActive());
+}
+
 TEST(TeamRoom, CountsDownWithTheServerAndOffersToOpenAgain) {
   OnlineMatch online;
   online.AddBots(1, PASS);

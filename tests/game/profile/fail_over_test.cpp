@@ -46,7 +46,7 @@ TEST_F(FailOverTest, DamagedListMovesToPlainStorageForGoodAndIsReportedOnce) {
   EXPECT_THAT(log.Lines(), ElementsAre("AddFailCrySave AVATAR"));
 }
 
-TEST_F(FailOverTest, CoversWrongKindsOfJsonAndThePlayerIdButNotNumbersOrGearUnlocks) {
+TEST_F(FailOverTest, CoversWrongKindsOfJsonThePlayerIdNumbersAndGearUnlocks) {
   CryptoPrefs::SetString("ITEM", R"({"1":2})");
   CryptoPrefs::SetString("EQUIP_GEAR", "[1]");
   Prefs().SetString("EQUIP_GEAR", "unreadable too");
@@ -59,9 +59,11 @@ TEST_F(FailOverTest, CoversWrongKindsOfJsonAndThePlayerIdButNotNumbersOrGearUnlo
   for (const char* key : {"PLAYER_GUID", "COIN2", "GEAR_UNLOCKED"}) Damage(key);
   EXPECT_NE(profile->GetPlayerGuid(), id);
   EXPECT_EQ(profile->GetPlayerGuid(), Prefs().GetString("PLAYER_GUID"));
-  EXPECT_THROW(profile->IncrementCoin(1), HashMismatchError);
-  EXPECT_THROW(profile->SetGearUnlock(101), HashMismatchError);
-  EXPECT_THAT(profile->GetFailCrySaveList(), ElementsAre("0", "ITEM", "EQUIP_GEAR", "PLAYER_GUID"));
+  EXPECT_EQ(profile->IncrementCoin(1), 1);
+  EXPECT_TRUE(profile->SetGearUnlock(101));
+  EXPECT_EQ(Prefs().GetString("GEAR_UNLOCKED"), "[101]");
+  EXPECT_THAT(profile->GetFailCrySaveList(),
+              ElementsAre("0", "ITEM", "EQUIP_GEAR", "PLAYER_GUID", "COIN2", "GEAR_UNLOCKED"));
 }
 
 TEST_F(FailOverTest, UnreadableFlagDoesNotHideTheList) {
@@ -69,7 +71,7 @@ TEST_F(FailOverTest, UnreadableFlagDoesNotHideTheList) {
   profile->IncrementStone(8);
   Damage("IS_FIRST_PLAY");
   Restart();
-  EXPECT_EQ(failures.Take().size(), 1u);
+  EXPECT_TRUE(failures.Take().empty());
   EXPECT_EQ(profile->GetHoldStone(), 8);
 }
 
@@ -79,7 +81,7 @@ TEST_F(FailOverTest, DamagedLanguageGivesWayToTheDevices) {
   Platform::Get().device.language = SystemLanguage::Korean;
   Restart();
   EXPECT_EQ(profile->GetLanguageSetting(), SystemLanguage::Korean);
-  EXPECT_EQ(failures.Take().size(), 1u);
+  EXPECT_TRUE(failures.Take().empty());
 }
 
 TEST_F(FailOverTest, KeyAlreadyOnTheStoredListTakesThatListIntoUse) {

@@ -1,4 +1,5 @@
 #include "engine/base/json.h"
+#include "game/core/text/localize.h"
 #include "profile_test.h"
 #include "support/full_disk.h"
 #include "support/game_driver.h"
@@ -124,7 +125,7 @@ TEST_F(TransferTest, BadImportChangesNothingButTheReserve) {
 TEST_F(TransferTest, DamagedFlagOfThisDeviceDoesNotFailASavedImport) {
   Damage("DEBUG_MODE");
   EXPECT_TRUE(profile->SetAllSaveData(R"({"COIN2":"7"})", true));
-  EXPECT_EQ(failures.Take().size(), 1u);
+  EXPECT_TRUE(failures.Take().empty());
   EXPECT_EQ(profile->GetHoldCoin(), 7);
 }
 
@@ -135,20 +136,17 @@ TEST_F(TransferTest, WipeThatCannotKeepAReserveDeletesNothing) {
   EXPECT_EQ(profile->GetHoldCoin(), 1234);
 
   CryptoPrefs::SetString("CHALLENGE", "no list");
-  EXPECT_FALSE(profile->FormatPlayerData()) << "its reserve could not be imported";
-
-  Damage("COIN2");
   const PreferenceValues before = Prefs().All();
-  EXPECT_EQ(profile->GetAllSaveData(), "false");
-  EXPECT_FALSE(profile->FormatPlayerData());
+  EXPECT_FALSE(profile->FormatPlayerData()) << "its reserve could not be imported";
   EXPECT_TRUE(Prefs().All() == before);
 }
 
-TEST(Transfer, TellsThePlayerOfAFailedExport) {
+// A damaged record no longer stops the export: it goes out as reset, and the player is told of the reset.
+TEST(Transfer, ExportsADamagedRecordAsResetAndSaysSo) {
   GameDriver game({.prepare = [] { Prefs().SetString("CRY_STONE", "damaged"); }});
-  EXPECT_EQ(PlayerDataManager::Instance()->GetAllSaveData(), "false");
+  EXPECT_THAT(PlayerDataManager::Instance()->GetAllSaveData(), testing::HasSubstr(R"("STONE":"0")"));
   game.RunSeconds(1);
-  EXPECT_TRUE(game.ShowsText("データのエクスポートに失敗しました"));
+  EXPECT_TRUE(game.ShowsText(Localized("PROFILE_PART_RESET")));
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ TEST_F(ValuesTest, ChallengesKeepTheirOrderAndTheirGame) {
   EXPECT_EQ(Stored("CHALLENGE"), "[5,3]");
   EXPECT_EQ(Stored("CHALLENGE_COLLABO12"), "[5]");
   Damage("CHALLENGE");
-  EXPECT_THROW(profile->AddChallengeStat(1), HashMismatchError);
+  EXPECT_TRUE(profile->AddChallengeStat(1));
+  EXPECT_EQ(Prefs().GetString("CHALLENGE"), "[1]");
 }
 
 TEST_F(ValuesTest, DailyBonusFollowsTheLocalDay) {

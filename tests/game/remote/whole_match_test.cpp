@@ -13,6 +13,8 @@ namespace {
 using Role = MatchSetup::Role;
 
 constexpr int MATCHES = 5;  // for each stage and role
+// The share of flights is a statistic, and five matches leave it within a few flights of its bound on one stage.
+constexpr int FLIGHT_MATCHES = 20;
 constexpr float LOOK_EVERY = 0.25f;
 
 // Watches a match, and fails the test for a computer unit that gets stuck or leaves the stage.
@@ -79,7 +81,7 @@ TEST_P(WholeMatches, TheSurvivorRunsFromHuntersWhoApproach) {
   constexpr float ALARMING = 25;
   constexpr float TOO_LATE = 8;
   int threats = 0, flights = 0;
-  for (int seed = 1; seed <= MATCHES; ++seed) {
+  for (int seed = 1; seed <= FLIGHT_MATCHES; ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     Referee referee(Role::Hunter, GetParam(), seed);
     referee.WatchToTheEnd([&] {

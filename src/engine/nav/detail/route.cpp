@@ -1,5 +1,7 @@
 #include "engine/nav/detail/route.h"
 
+#include <DetourCommon.h>
+
 #include <algorithm>
 
 namespace qb::nav {
@@ -8,6 +10,10 @@ namespace {
 constexpr int MOST_POLYGONS = 512;
 constexpr int MOST_CORNERS = 128;
 constexpr float SHORT_CUT_RANGE = 40.0f;
+constexpr int LOOP_SEARCH_POLYGONS = 32;
+constexpr int MOST_EDGES = 2 * DT_VERTS_PER_POLYGON;  // a tile's border can split an edge
+constexpr float UNDERFOOT = 0.1f;                     // an edge this near to the agent is where it stands
+constexpr float PRICE_STEP = 1.0f;                    // the ground is looked at once a metre along the line
 
 Vec3 ToVec3(const float* xyz) { return {xyz[0], xyz[1], xyz[2]}; }
 
@@ -46,6 +52,17 @@ std::unique_ptr<Route> Route::Plan(const std::shared_ptr<Mesh>& mesh, const Area
   }
   route->corridor.reset(start->polygon, &start->position.x);
   route->corridor.setCorridor(&end.position.x, polygons.data(), count);
+  route->SkipLoop();
+  route->corners = route->FindCorners();
+  route->CutDetour();
+  return route;
+}
+
+std::unique_ptr<Route> Route::Aim(const Route& way, const AreaCosts& costs, Vec3 to) {
+  std::unique_ptr<Route> route(new Route(way.mesh, costs));
+  route->corridor.reset(way.corridor.getFirstPoly(), way.corridor.getPos());
+  route->corridor.setCorridor(way.corridor.getTarget(), way.corridor.getPath(), way.corridor.getPathCount());
+  route->corridor.moveTargetPosition(&to.x, &route->mesh->Query(), &route->pricedGround);
   route->corners = route->FindCorners();
   route->CutDetour();
   return route;
@@ -61,6 +78,25 @@ bool Route::HoldsOn(const Mesh& current) {
 
 float Route::Length() const { return LevelLength(corners); }
 
+float Route::Price() {
+  const Vec3 reach(PRICE_STEP / 2, mesh->Settings().climb, PRICE_STEP / 2);
+  const dtQueryFilter anyGround;
+  float price = 0;
+  for (size_t i = 1; i < corners.size(); ++i) {
+    const float leg = qb::Length(Flat(corners[i] - corners[i - 1]));
+    const float steps = std::max(1.0f, std::ceil(leg / PRICE_STEP));
+    for (float step = 0.5f; step < steps; ++step) {
+      const Vec3 point = Lerp(corners[i - 1], corners[i], step / steps);
+      dtPolyRef polygon = 0;
+      unsigned char area = 0;
+      mesh->Query().findNearestPoly(&point.x, &reach.x, &anyGround, &polygon, nullptr);
+      if (polygon) mesh->Query().getAttachedNavMesh()->getPolyArea(polygon, &area);
+      price += leg / steps * pricedGround.getAreaCost(area);
+    }
+  }
+  return price;
+}
+
 void Route::Advance(float distance) {
   while (corners.size() > 1 && distance > 0) {
     const float leg = qb::Length(Flat(corners[1] - corners[0]));
@@ -73,12 +109,41 @@ void Route::Advance(float distance) {
     distance -= leg;
   }
   corners[0].y = corridor.getPos()[1];
+  if (SkipLoop()) corners = FindCorners();
   CutDetour();
 }
 
 void Route::Shift(Vec3 position) {
   corridor.movePosition(&position.x, &mesh->Query(), &pricedGround);
+  SkipLoop();
   corners = FindCorners();
+}
+
+// A search that starts on the border of a costly area can leave it by a far side and come round to the ground just
+// beside the start. An agent on that border also stays, to the corridor, in the costly polygon that it walks along, and
+// every new line through the corridor leads it back round the loop. So a corridor that comes back to a neighbour of its
+// first polygon, across the edge that the agent stands on, goes there at once.
+bool Route::SkipLoop() {
+  std::array<float, MOST_EDGES * 6> edges;
+  std::array<dtPolyRef, MOST_EDGES> neighbours;
+  int edgeCount = 0;
+  const dtPolyRef* path = corridor.getPath();
+  mesh->Query().getPolyWallSegments(path[0], &pricedGround, edges.data(), neighbours.data(), &edgeCount, MOST_EDGES);
+  const float* position = corridor.getPos();
+  for (int i = std::min(corridor.getPathCount(), LOOP_SEARCH_POLYGONS) - 1; i > 1; --i) {
+    for (int edge = 0; edge < edgeCount; ++edge) {
+      float along = 0;
+      if (neighbours[edge] != path[i]) continue;
+      if (dtDistancePtSegSqr2D(position, &edges[edge * 6], &edges[edge * 6 + 3], along) > UNDERFOOT * UNDERFOOT)
+        continue;
+      std::vector<dtPolyRef> shorter{path[0]};
+      shorter.insert(shorter.end(), path + i, path + corridor.getPathCount());
+      const Vec3 target = ToVec3(corridor.getTarget());
+      corridor.setCorridor(&target.x, shorter.data(), static_cast<int>(shorter.size()));
+      return true;
+    }
+  }
+  return false;
 }
 
 // The search runs from edge to edge and so bends at corners of polygons that stand in open ground. Only a shorter line

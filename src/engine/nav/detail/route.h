@@ -18,6 +18,8 @@ class Route {
   // Starts at the spot nearest to `from` and ends at the spot nearest to `to` that can be walked to from there.
   // Gives nothing on a mesh without ground.
   static std::unique_ptr<Route> Plan(const std::shared_ptr<Mesh>& mesh, const AreaCosts& costs, Vec3 from, Vec3 to);
+  // The same way from where it is now, with its end moved over the ground towards `to`, as far as a short walk goes.
+  static std::unique_ptr<Route> Aim(const Route& way, const AreaCosts& costs, Vec3 to);
 
   // Whether it was planned on this mesh, and every polygon ahead is still there.
   bool HoldsOn(const Mesh& current);
@@ -26,6 +28,8 @@ class Route {
   // From the present position to the end, both included.
   const std::vector<Vec3>& Corners() const { return corners; }
   float Length() const;  // as seen from above, like every distance here
+  // The length with each stretch at the cost of its ground, at the costs that it was planned or aimed with.
+  float Price();
 
   // Walks on by `distance`, or to the end.
   void Advance(float distance);
@@ -35,6 +39,7 @@ class Route {
  private:
   Route(std::shared_ptr<Mesh> mesh, const AreaCosts& costs);
   void CutDetour();
+  bool SkipLoop();
   std::vector<Vec3> FindCorners() const;
 
   std::shared_ptr<Mesh> mesh;

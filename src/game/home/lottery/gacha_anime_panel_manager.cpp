@@ -61,7 +61,7 @@ void GachaAnimePanelManager::OnEnable() {
   timelinePlayer->GetNode().SetActive(true);
 }
 
-void GachaAnimePanelManager::StartGachaAnimation(bool isMoxtar, bool isHumanSkin, bool isDuplication,
+void GachaAnimePanelManager::StartGachaAnimation(bool isMoxtar, bool isHumanSkin, bool /*isDuplication*/,
                                                  bool isItemStockFull, int itemId, const std::string& itemName,
                                                  int rarity) {
   Common().SetBackButtonEvent([self = Ref(*this)] {
@@ -71,16 +71,7 @@ void GachaAnimePanelManager::StartGachaAnimation(bool isMoxtar, bool isHumanSkin
   Audio().StopBGM();
 
   currentRarity = rarity;
-  compensation = {};
-  std::string description;
-  if (isDuplication && isMoxtar) {
-    description = SettleDuplicateMoxtar(itemId);
-  } else if (isDuplication && isHumanSkin) {
-    description = Compensate(DUPLICATE_KEY, {.stones = At(GRADES, rarity).skinStones});
-  } else if (isItemStockFull) {
-    description = Compensate("GACHA_RESULT_DESCRIPTION_ITEM_STOCK_FULL", {.coins = Define::COIN_NUM_ITEM_STOCK_FULL});
-  }
-  DressStage(isHumanSkin ? itemName : Localized(itemName), description);
+  DressStage(isHumanSkin ? itemName : Localized(itemName), settledDescription);
   sellItemButton->SetActive(!isMoxtar && !isHumanSkin && !isItemStockFull);
 
   moxtarObjectController = nullptr;
@@ -88,6 +79,21 @@ void GachaAnimePanelManager::StartGachaAnimation(bool isMoxtar, bool isHumanSkin
   Open();
   timelinePlayer->Play();
   audioSource->Play();
+}
+
+void GachaAnimePanelManager::SettleGachaPrize(bool isMoxtar, bool isHumanSkin, bool isDuplication, bool isItemStockFull,
+                                              int itemId, int rarity) {
+  currentRarity = rarity;
+  compensation = {};
+  settledDescription.clear();
+  if (isDuplication && isMoxtar) {
+    settledDescription = SettleDuplicateMoxtar(itemId);
+  } else if (isDuplication && isHumanSkin) {
+    settledDescription = Compensate(DUPLICATE_KEY, {.stones = At(GRADES, rarity).skinStones});
+  } else if (isItemStockFull) {
+    settledDescription =
+        Compensate("GACHA_RESULT_DESCRIPTION_ITEM_STOCK_FULL", {.coins = Define::COIN_NUM_ITEM_STOCK_FULL});
+  }
 }
 
 std::string GachaAnimePanelManager::SettleDuplicateMoxtar(int moxtarId) {

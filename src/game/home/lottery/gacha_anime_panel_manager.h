@@ -29,8 +29,11 @@ class GachaPanelModelContainerControllerOnTimeLine : public TimeControl {
 // a prize that they cannot keep. A model is borrowed from the home scene's pools, and goes back as it came.
 class GachaAnimePanelManager : public Component {
  public:
-  // `itemId` is a hunter's, a skin's or an item's. `itemName` is a text key, but for a skin the text itself. `rarity`
-  // runs from 1 to 4, and is 0 for an item.
+  // Credits what the player gets in place of a prize that they cannot keep, before the draw is saved. `itemId` is a
+  // hunter's, a skin's or an item's. `rarity` runs from 1 to 4, and is 0 for an item.
+  void SettleGachaPrize(bool isMoxtar, bool isHumanSkin, bool isDuplication, bool isItemStockFull, int itemId,
+                        int rarity);
+  // Shows the prize that was settled last. `itemName` is a text key, but for a skin the text itself.
   void StartGachaAnimation(bool isMoxtar, bool isHumanSkin, bool isDuplication, bool isItemStockFull, int itemId,
                            const std::string& itemName, int rarity);
   // Shows the result and counts up any compensation, whether the timeline ran out or was skipped.
@@ -94,6 +97,7 @@ class GachaAnimePanelManager : public Component {
 
   int currentRarity = 0;
   home::Money compensation;  // In the profile already, but not yet on the displays.
+  std::string settledDescription;
   Ref<UnitCommonController> moxtarObjectController;
   Ref<Node> modelDefaultParent;
   Loan loan;

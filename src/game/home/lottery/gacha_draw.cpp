@@ -102,21 +102,29 @@ void GachaPanelManager::WinMoxtar(int grade) {
   const int id = Pick(MoxtarPool(grade));
   const bool isNew = Profile().CheckDuplicateAvatar(id);
   if (isNew) Profile().AddAvatarId(id);
-  gachaAnimePanelManager->StartGachaAnimation(true, false, !isNew, false, id, GameDatas::MoxtarDatas[id].name, grade);
+  Settle(true, false, !isNew, false, id, GameDatas::MoxtarDatas[id].name, grade);
 }
 
 void GachaPanelManager::WinHumanSkin(int grade) {
   const int id = Pick(HumanSkinPool(grade));
   const bool isNew = !Contains(Profile().GetHoldSurvivorSkin(), id);
   if (isNew) Profile().AddHoldSurvivorSkin(id);
-  const std::string& name = GameDatas::SurvivorSkinDatas[id].name;
-  gachaAnimePanelManager->StartGachaAnimation(false, true, !isNew, false, id, name, grade);
+  Settle(false, true, !isNew, false, id, GameDatas::SurvivorSkinDatas[id].name, grade);
 }
 
 void GachaPanelManager::WinItem() {
   const int id = Pick(itemIdList);
   const bool isStored = Profile().AddItemId(id);
-  gachaAnimePanelManager->StartGachaAnimation(false, false, false, !isStored, id, GameDatas::ItemDatas[id].name, 0);
+  Settle(false, false, false, !isStored, id, GameDatas::ItemDatas[id].name, 0);
+}
+
+void GachaPanelManager::Settle(bool isMoxtar, bool isHumanSkin, bool isDuplication, bool isItemStockFull, int itemId,
+                               const std::string& itemName, int rarity) {
+  gachaAnimePanelManager->SettleGachaPrize(isMoxtar, isHumanSkin, isDuplication, isItemStockFull, itemId, rarity);
+  reveal = [=, this] {
+    gachaAnimePanelManager->StartGachaAnimation(isMoxtar, isHumanSkin, isDuplication, isItemStockFull, itemId, itemName,
+                                                rarity);
+  };
 }
 
 }  // namespace qb

@@ -35,9 +35,9 @@ void GachaPanelManager::OnStart() {
 void GachaPanelManager::OnEnable() {
   debugCounter1 = debugCounter2 = 0;
   Common().SetBackButtonEvent([self = Ref(*this)] {
-    if (self) self->OnClickReturnTopButton();
+    if (self) self->OnBackKey();
   });
-  CloseGachaRatePopup();  // The back key may have left it open.
+  CloseGachaRatePopup();  // It may have been open when the panel closed.
   CheckBonusCounter();
 }
 
@@ -49,6 +49,17 @@ void GachaPanelManager::Open() {
     Profile().SetNotFirstMoveGachaPanel(true);
     OnClickGachaTutorialButton();
   }));
+}
+
+void GachaPanelManager::Close() {
+  Common().CloseHelp();
+  HomePanel::Close();
+}
+
+// The rates go first, and then the panel.
+void GachaPanelManager::OnBackKey() {
+  if (ratePopup->IsActive()) return CloseGachaRatePopup();
+  OnClickReturnTopButton();
 }
 
 void GachaPanelManager::OnClickReturnTopButton() {
@@ -75,27 +86,34 @@ void GachaPanelManager::CheckBonusCounter() {
 }
 
 void GachaPanelManager::OnClickGachaButton() {
-  Buy({.coins = Define::GACHA_PRICE}, [&] {
-    DrawAndHide(GachaType::normal);
-    Profile().DecrementGachaCounter();
-  });
+  Buy(
+      {.coins = Define::GACHA_PRICE},
+      [&] {
+        Gacha(GachaType::normal);
+        Profile().DecrementGachaCounter();
+      },
+      [&] { RevealAndHide(); });
 }
 
 void GachaPanelManager::OnClickAdsGachaButton() {
   const bool isFree = Profile().GetGachaCounter() <= 0;
-  Buy({.stones = isFree ? 0 : Define::SPECIAL_GACHA_PRICE_STONE}, [&] {
-    DrawAndHide(GachaType::ads);
-    if (isFree) Profile().InitGachaCounter();
-  });
+  Buy(
+      {.stones = isFree ? 0 : Define::SPECIAL_GACHA_PRICE_STONE},
+      [&] {
+        Gacha(GachaType::ads);
+        if (isFree) Profile().InitGachaCounter();
+      },
+      [&] { RevealAndHide(); });
 }
 
 void GachaPanelManager::OnClickHumanSkinGachaButton() {
-  Buy({.stones = Define::HUMAN_SKIN_GACHA_PRICE_STONE}, [&] { DrawAndHide(GachaType::humanSkin); });
+  Buy(
+      {.stones = Define::HUMAN_SKIN_GACHA_PRICE_STONE}, [&] { Gacha(GachaType::humanSkin); }, [&] { RevealAndHide(); });
 }
 
 // The canvas stays on, for the reveal.
-void GachaPanelManager::DrawAndHide(GachaType gachaType) {
-  Gacha(gachaType);
+void GachaPanelManager::RevealAndHide() {
+  Call(std::exchange(reveal, {}));
   GetNode().SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/base/event.h"
 #include "engine/ui/ui_fwd.h"
 #include "game/home/home_panel.h"
 #include "game/profile/holdings.h"
@@ -20,13 +21,15 @@ class GachaPanelManager : public HomePanel {
     humanSkin,  // For stones: a survivor's skin.
   };
 
-  void Open() override;  // A beginner's first visit also opens the tutorial.
+  void Open() override;   // A beginner's first visit also opens the tutorial.
+  void Close() override;  // The help pages go with the panel.
   void OnClickReturnTopButton();
 
   // --- Drawing. The buttons take the price, or say that it cannot be paid.
   void OnClickGachaButton();
   void OnClickAdsGachaButton();
   void OnClickHumanSkinGachaButton();
+  // Draws and credits the prize. Its reveal waits until the draw has been saved.
   void Gacha(GachaType gachaType);
   void OnClickCloseGachaAnimePanel();
   void CheckBonusCounter();  // Shows whether the special lottery is free.
@@ -58,14 +61,17 @@ class GachaPanelManager : public HomePanel {
  private:
   void OnEnable() override;
   void OnStart() override;
+  void OnBackKey();
 
   IdList& MoxtarPool(int grade);
   IdList& HumanSkinPool(int grade);
   void FillPools();
-  void DrawAndHide(GachaType gachaType);
+  void RevealAndHide();
   void WinMoxtar(int grade);
   void WinHumanSkin(int grade);
   void WinItem();
+  void Settle(bool isMoxtar, bool isHumanSkin, bool isDuplication, bool isItemStockFull, int itemId,
+              const std::string& itemName, int rarity);
   void CountHiddenTap(int& counter);
 
   // The ids that can be won, by grade.
@@ -75,6 +81,7 @@ class GachaPanelManager : public HomePanel {
 
   int debugCounter1 = 0;
   int debugCounter2 = 0;
+  Action reveal;  // of the prize drawn last, until it is shown
 };
 
 }  // namespace qb

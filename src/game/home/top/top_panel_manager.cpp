@@ -6,6 +6,7 @@
 #include "game/core/data/game_datas.h"
 #include "game/core/define.h"
 #include "game/home/out_game_ui_manager.h"
+#include "game/home/purse.h"
 #include "game/home/services.h"
 #include "game/panels/rank/rank_detail_controller.h"
 
@@ -90,11 +91,11 @@ void TopPanelManager::OnClickCandidacySurvivorButton() {
   SetCandidacySurvivorButton();
 }
 
+// The item and its price go in one save.
 void TopPanelManager::OnClickItemSaleButton(int holdItemId) {
   Guard([&] {
-    Profile().RemoveItemById(holdItemId);
+    Give({.coins = Define::COIN_NUM_ITEM_STOCK_FULL}, [&] { Profile().RemoveItemById(holdItemId); });
     OutGameUIManager::Instance()->SetHoldItems();
-    Common().PlayGetCoin(Define::COIN_NUM_ITEM_STOCK_FULL);
   });
 }
 

@@ -54,11 +54,13 @@ void TopPanelManager::OpenGearUnlockPopUp(int gearId) {
 void TopPanelManager::GearUnlockSubmit(int gearId) {
   Guard([&] {
     HideUnlockPopUp();
-    Buy(PriceOf(GearOf(gearId)), [&] {
-      UnlockGear(gearId);
-      Audio().PlaySE("GACHA_GET_MOXTAR");
-      Ask(Localized("GEAR_UNLOCK＿DETAIL"), [this] { CloseGearUnlockPopUp(); });  // The key's low line is full-width.
-    });
+    Buy(
+        PriceOf(GearOf(gearId)), [&] { UnlockGear(gearId); },
+        [&] {
+          Audio().PlaySE("GACHA_GET_MOXTAR");
+          Ask(Localized("GEAR_UNLOCK＿DETAIL"),
+              [this] { CloseGearUnlockPopUp(); });  // The key's low line is full-width.
+        });
   });
 }
 

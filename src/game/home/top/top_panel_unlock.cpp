@@ -103,26 +103,29 @@ void TopPanelManager::OnClickPurchaseSubmitButton() {
   Guard([&] {
     HideUnlockPopUp();
     const int id = GetCurrentUnitId();
-    if (!IsSurvivorMode()) return Buy(PriceOf(MoxtarDatas[id]), [&] { OnPurchaseComplete(); });
-
+    const auto reveal = [&] { OnPurchaseComplete(); };
+    if (!IsSurvivorMode()) {
+      Buy(
+          PriceOf(MoxtarDatas[id]), [&] { Profile().AddAvatarId(id); }, reveal);
+      return;
+    }
     const bool hasPass = Profile().GetFreeSuervivorPassCount() > 0;
     const auto deliver = [&] {
       if (hasPass) Profile().DecrementFreeSuervivorPassCount();
-      OnPurchaseComplete();
+      Profile().AddSurvivorId(id);
     };
-    Buy(hasPass ? Money{} : PriceOf(SurvivorDatas[id]), deliver, Shortfall::Untold);
+    Buy(hasPass ? Money{} : PriceOf(SurvivorDatas[id]), deliver, reveal, Shortfall::Untold);
   });
 }
 
+// The unit is in the profile already.
 void TopPanelManager::OnPurchaseComplete() {
   Log::Error("購入成功");
   const int id = GetCurrentUnitId();
   const std::string name = Localized(IsSurvivorMode() ? SurvivorDatas[id].name : MoxtarDatas[id].name);
   if (IsSurvivorMode()) {
-    Profile().AddSurvivorId(id);
     RefleshSurvivorList();
   } else {
-    Profile().AddAvatarId(id);
     RefleshMoxtarList(id);
   }
   ShowPurchaseResult(Localized("SUCCESS_PURCHASE") + "\n" + Localized("SUCCESS_UNLOCK", name));
@@ -151,12 +154,13 @@ void TopPanelManager::OnClickLevelUpSubmitButton() {
     HideUnlockPopUp();
     const int id = GetCurrentUnitId();
     const int level = At(moxtarList, id).level + 1;
-    Buy(LevelPrice(MoxtarDatas[id], level), [&] {
-      Profile().IncrementMoxtarLevel(id, level);
+    const auto reveal = [&] {
       moxtarList[id].level = General().moxtarLevelDatas[id] = level;
       Audio().PlaySE("GACHA_GET_MOXTAR");
       Ask(Localized("MOXTAR_LEVEL_UP"), [this, id] { OpenFlaverTextPanel(id); });
-    });
+    };
+    Buy(
+        LevelPrice(MoxtarDatas[id], level), [&] { Profile().IncrementMoxtarLevel(id, level); }, reveal);
   });
 }
 

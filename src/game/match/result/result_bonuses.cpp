@@ -1,5 +1,6 @@
 // Which bonuses the local player has earned, and what they pay.
 #include "engine/base/lists.h"
+#include "engine/platform/platform.h"
 #include "game/core/data/game_datas.h"
 #include "game/match/in_game_manager.h"
 #include "game/match/result/result_panel_manager.h"
@@ -117,8 +118,16 @@ void ResultPanelManager::AddBonus(PartyBonusRate rate) {
     stones += count * GameDatas::ResultBonusData[type].bonusStone;
   }
   PlayerDataManager& profile = *PlayerDataManager::Instance();
-  if (coins > 0) profile.IncrementCoin(rate.Coins(coins));
-  if (stones > 0) profile.IncrementStone(rate.Stones(stones));
+  // The pay-out outlasts a power cut. When the disk refuses it, the player has been told, and the screen goes on.
+  try {
+    Prefs().SaveTogether(
+        [&] {
+          if (coins > 0) profile.IncrementCoin(rate.Coins(coins));
+          if (stones > 0) profile.IncrementStone(rate.Stones(stones));
+        },
+        Sync::Now);
+  } catch (const PreferencesError&) {
+  }
 }
 
 }  // namespace qb

@@ -151,6 +151,7 @@ class ResultPanelManager final : public Component {
   // result_statistics.cpp
   static bool IsAllowSaveResultData();
   static void SaveBattleResult(const Outcome& outcome);
+  static void SaveStatistics(const Outcome& outcome);
   static void SaveHumanResult(const Outcome& outcome);
   static void SaveMoxtarResult(const Outcome& outcome);
 

@@ -1,4 +1,5 @@
 // What a match adds to the profile's statistics.
+#include "engine/platform/platform.h"
 #include "game/core/general_data_manager.h"
 #include "game/match/in_game_manager.h"
 #include "game/match/result/result_panel_manager.h"
@@ -38,7 +39,15 @@ bool ResultPanelManager::IsAllowSaveResultData() {
          (mode == Define::MatchingMode::Room && PartySize() <= LARGEST_COUNTED_PARTY);
 }
 
+// In one save. When the disk refuses it, the player has been told, and the result goes on.
 void ResultPanelManager::SaveBattleResult(const Outcome& outcome) {
+  try {
+    Prefs().SaveTogether([&] { SaveStatistics(outcome); });
+  } catch (const PreferencesError&) {
+  }
+}
+
+void ResultPanelManager::SaveStatistics(const Outcome& outcome) {
   const InGameManager& match = Match();
   PlayerDataManager& profile = *PlayerDataManager::Instance();
   if (!match.isEscaper) profile.IncrementUseMoxtarCount(GeneralDataManager::Instance()->myMoxtarDataId);

@@ -68,8 +68,11 @@ void CollaboPanelManager::Open() {
 }
 
 void CollaboPanelManager::OnEnable() {
+  // The challenges go first, and then the panel.
   CommonPanelManager::Instance()->SetBackButtonEvent([panel = Ref(this)] {
-    if (panel) panel->OnClickReturnTopButton();
+    if (!panel) return;
+    if (panel->challengePopup->IsActive()) return panel->OnClickCloseChallengeButton();
+    panel->OnClickReturnTopButton();
   });
 }
 

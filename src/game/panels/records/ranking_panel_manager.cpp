@@ -25,8 +25,11 @@ constexpr RankingType BOARDS[] = {RankingType::TotalPoint, RankingType::MoxtarFi
 }  // namespace
 
 void RankingPanelManager::OnEnable() {
+  // An open pop-up goes first, and then the panel.
   CommonPanelManager::Instance()->SetBackButtonEvent([panel = Ref(this)] {
-    if (panel) panel->OnClickBackButton();
+    if (!panel) return;
+    if (panel->popUpPanelBase->IsActive()) return panel->ClosePopUpPanel();
+    panel->OnClickBackButton();
   });
   toggle1->SetOn(true);
   toggleMyData1->SetOn(true);

@@ -62,6 +62,7 @@ void ConfigPanelManager::Open() {
 }
 
 void ConfigPanelManager::Close() {
+  Common().CloseHelp();
   if (Profile().GetLanguageSetting() != currentSystemLanguage) return Common().LoadOutGameScene();
   HidePopUps();
   HomePanel::Close();
@@ -74,10 +75,15 @@ void ConfigPanelManager::OnClickBackButton() {
 }
 
 // The panel stays while a migration is being asked about or under way: it is the only place where the id can appear.
+// Otherwise a list, a page or a pop-up of the panel goes first, and then the panel.
 void ConfigPanelManager::OnBackKey() {
   if (Common().IsLoading() || (migratePanel->IsActive() && Common().commonPopUp->IsLive())) return;
-  if (migrateIdDispPanel->IsActive()) return CloseMigratePanel();
-  outGameCommonPanelManager->CloseCommonPopUpPanel();
+  if (migrateIdDispPanel->IsActive()) return CloseMigratePanel();  // It asks first.
+  if (outGameCommonPanelManager->outGameCommonPopupPanel->IsLive()) {
+    return outGameCommonPanelManager->CloseCommonPopUpPanel();
+  }
+  if (creditPage->IsActive()) return creditPage->SetActive(false);
+  if (popupBase->IsActive()) return CloseMigratePanel();  // the migration pop-up, or the report form
   OnClickBackButton();
 }
 

@@ -34,6 +34,8 @@ class MatchingInfoPanelManager : public Component {
   void OnClickBG();  // the next tip
 
   float countTime = 0;  // seconds since the room opened; the room's syncs overwrite it
+  // Seconds that a team or custom room waits; 0 for the others.
+  float RoomOpenTime() const { return roomOpenTime; }
 
   Ref<RoomSocketController> roomSocketController;
   Ref<ui::Label> matchingText;

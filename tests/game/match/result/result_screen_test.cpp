@@ -3,11 +3,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/slider.h"
 #include "game/core/common_panel_manager.h"
+#include "game/core/text/localize.h"
 #include "game/match/replay/replay_entity.h"
 #include "game/match/replay/replay_manager.h"
 #include "game/match/result/technical_finish_controller.h"
 #include "game/unit/view/unit_common_controller.h"
 #include "result_fixture.h"
+#include "support/damaged_record.h"
+#include "support/full_disk.h"
 #include "support/room_peer.h"
 
 namespace qb {
@@ -150,6 +153,46 @@ TEST(ResultScreen, PlayAgainStartsANewMatch) {
   game.ShowResult();
   game.Tap("Buttons/Restart");
   game.RunUntil([&] { return !oldMatch && game.Match().IsStartGameEscaper(); }, 40);
+}
+
+std::string Notice(const GameDriver& game) {
+  return game.IsShown("CommonPopUp") ? game.TextOf("CommonPopUp/Message") : "";
+}
+
+// One damaged record costs that record alone: the rewards are paid and shown, and the ways on stay open.
+TEST(ResultScreen, ADamagedRecordCostsNeitherTheRewardsNorTheWayOn) {
+  EndingMatch game(AS_HUNTER);
+  Profile().IncrementCoin(5000);
+  Profile().IncrementStone(50);
+  for (const char* key : {"COIN2", "STONE"}) DamageRecord(key);
+  const Ref<InGameManager> oldMatch = game.Match();
+  game.CatchBy(game.Local());
+  game.ShowResult();
+  EXPECT_EQ(Notice(game), Localized("PROFILE_PART_RESET"));
+  game.Tap("CommonPopUp/Ok");
+  EXPECT_TRUE(game.IsShown("CoinPopUp"));
+  EXPECT_GT(Profile().GetHoldCoin(), 0);
+  EXPECT_LT(Profile().GetHoldCoin(), 5000);
+  game.Tap("CoinPopUp/Collect");
+  EXPECT_TRUE(game.IsShown("ResultPanel/Home"));
+  game.Tap("Buttons/Restart");
+  game.RunUntil([&] { return !oldMatch && game.Match().IsStartGameEscaper(); }, 40);
+  EXPECT_TRUE(game.TakeFailures().empty());
+}
+
+TEST(ResultScreen, APayOutThatCannotBeSavedIsToldAndLeavesTheWayOn) {
+  EndingMatch game(AS_HUNTER);
+  const int coins = Profile().GetHoldCoin();
+  game.CatchBy(game.Local());
+  {
+    const FullDisk fullDisk;
+    game.ShowResult();
+  }
+  EXPECT_EQ(Notice(game), Localized("SAVE_FAILED_NO_ROOM"));
+  game.Tap("CommonPopUp/Ok");
+  EXPECT_EQ(Profile().GetHoldCoin(), coins);
+  EXPECT_TRUE(game.IsShown("ResultPanel/Home"));
+  EXPECT_TRUE(game.IsShown("Buttons/Restart"));
 }
 
 TEST(ResultScreen, TheWayBackToARoomDependsOnTheServersReply) {

@@ -1,0 +1,90 @@
+// The back key closes what is open over a panel before it closes the panel.
+#include "game/home/home_fixture.h"
+
+namespace qb {
+namespace {
+
+using namespace home;
+
+TEST(BackKey, ClosesAViewerOrPopUpBeforeItsPanel) {
+  const struct {
+    const char* panelButton;
+    const char* panel;
+    const char* opener;
+    const char* opened;
+  } cases[] = {
+      {"TopPanel/Lottery", "LotteryPanel", "Foot/Help", "HelpViewer"},
+      {"TopPanel/Lottery", "LotteryPanel", "Foot/Rates", "RatePopUp"},
+      {"TopPanel/Settings", "SettingsPanel", "Pages/Tutorial", "HelpViewer"},
+      {"TopPanel/Settings", "SettingsPanel", "Pages/Rights", "CreditPopUp"},
+      {"TopPanel/Settings", "SettingsPanel", "Pages/News", "ListPopUp"},
+      {"TopPanel/Settings", "SettingsPanel", "Pages/Report", "ReportPopUp"},
+      {"TopPanel/Records", "RecordsPanel", "RecordsPanel/Challenges", "ChallengePopUp"},
+  };
+  HomeDriver game;
+  Profile().SetNotFirstMoveGachaPanel(true);
+  game.Enter();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.opened);
+    game.Tap(c.panelButton);
+    game.Tap(c.opener);
+    game.RunSeconds(0.5f);
+    ASSERT_TRUE(game.IsShown(c.opened));
+    game.HitKey(Key::Back);
+    EXPECT_FALSE(game.IsShown(c.opened));
+    EXPECT_TRUE(game.IsShown(c.panel));
+    game.HitKey(Key::Back);
+    game.WaitFor("TopPanel/Play");
+    EXPECT_EQ(game.Notice(), "") << "the back key asked to quit";
+  }
+}
+
+// The pop-up waits for its answer, and the panel under it stays: a notice over the lottery, and the question to quit.
+TEST(BackKey, LeavesTheConfirmationPopUpAndThePanelUnderIt) {
+  HomeDriver game;
+  Profile().SetNotFirstMoveGachaPanel(true);
+  game.Enter();
+  game.Tap("TopPanel/Lottery");
+  game.Tap("Normal/Draw");
+  ASSERT_EQ(game.Notice(), Localized("COIN_NOT_ENOUGH"));
+  game.HitKey(Key::Back);
+  EXPECT_EQ(game.Notice(), Localized("COIN_NOT_ENOUGH"));
+  EXPECT_TRUE(game.IsShown("LotteryPanel"));
+  game.Tap("CommonPopUp/Ok");
+
+  game.HitKey(Key::Back);
+  game.WaitFor("TopPanel/Play");
+  game.HitKey(Key::Back);
+  ASSERT_EQ(game.Notice(), Localized("ASL_END_GAME"));
+  game.HitKey(Key::Back);
+  EXPECT_EQ(game.Notice(), Localized("ASL_END_GAME"));
+  EXPECT_FALSE(World::Current().IsQuitRequested());
+}
+
+TEST(BackKey, HelpPagesCloseWithTheirPanel) {
+  HomeDriver game;
+  Profile().SetNotFirstMoveGachaPanel(true);
+  game.Enter();
+  for (const char* panel : {"TopPanel/Lottery", "TopPanel/Settings"}) {
+    game.Tap(panel);
+    Common().OpenTutorial();
+    OutGameUIManager::Instance()->CloseCurrentPanel();
+    EXPECT_FALSE(game.IsShown("HelpViewer")) << panel;
+    OutGameUIManager::Instance()->OpenTopPanel();
+  }
+  game.WaitFor("TopPanel/Play");
+}
+
+// The tutorial before a first match leads into it, and the back key skips it as paging past its end does.
+TEST(BackKey, SkipsTheTutorialBeforeTheFirstMatch) {
+  HomeDriver game;
+  game.Enter();
+  game.Tap("TopPanel/Play");
+  game.WaitFor("HelpViewer/Next");
+  game.HitKey(Key::Back);
+  EXPECT_EQ(game.Notice(), "");
+  game.AwaitMatch();
+}
+
+}  // namespace
+}  // namespace qb

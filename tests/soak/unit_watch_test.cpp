@@ -1,0 +1,99 @@
+// The soak's watch names a unit planted in each way of being stuck, and leaves alone one that stands for a reason.
+#include "soak/unit_watch.h"
+
+#include "engine/nav/nav_agent.h"
+#include "game/remote/field.h"
+
+namespace qb {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Vec3 FAR_OFF{60, 0, 60};     // out of sight of the survivor at the origin
+constexpr int FRAMES_PER_SECOND = 60;  // the driver's
+
+// What the watch says within `seconds`, or nothing.
+std::string Watch(Field& field, float seconds, const std::function<void()>& eachFrame = {}) {
+  UnitWatch watch;
+  try {
+    for (float frame = 0; frame < seconds * FRAMES_PER_SECOND; ++frame) {
+      field.game.RunFrames();
+      if (eachFrame) eachFrame();
+      watch.Check();
+    }
+  } catch (const std::runtime_error& trouble) {
+    return trouble.what();
+  }
+  return "";
+}
+
+TEST(UnitWatch, NamesEveryWayOfBeingStuck) {
+  struct Case {
+    const char* plant;
+    std::function<void(Field&)> setUp;
+    std::function<void(Field&)> eachFrame;
+    const char* named;
+  };
+  const auto hunter = [](Field& field) -> EnemyCubeController& {
+    return *field.Match().playerDatas.Values().back()->enemyCubeController;
+  };
+  const Case cases[] = {
+      {"on a path that it cannot walk", [](Field& field) { Field::Command(field.AddHunter(FAR_OFF)); },
+       [&](Field& field) { hunter(field).agent->speed = 0.01f; }, "computer hunter \"101\" is stuck at"},
+      {"without a path, with nowhere else to go",
+       [](Field& field) {
+         field.SetEscapePoints({FAR_OFF});
+         Field::Command(field.AddHunter(FAR_OFF));
+       },
+       {},
+       "computer hunter \"101\" is stuck at"},
+      {"going to and fro between two points",
+       [](Field& field) {
+         field.SetEscapePoints({FAR_OFF, FAR_OFF + Vec3(2.5f, 0, 0)});
+         Field::Command(field.AddHunter(FAR_OFF));
+       },
+       {},
+       "stuck, going back and forth"},
+      {"stunned with no end, while the buff gauge fills again",
+       [](Field& field) { Field::Command(field.AddHunter(FAR_OFF)).isStun = true; },
+       [&](Field& field) {
+         if (field.Match().countTime > 12 && field.Match().countTime < 12.02f) hunter(field).buffIndicatorValue = 1;
+       },
+       "frozen by a stun"},
+      {"following the room nowhere",
+       [](Field& field) {
+         EnemyCubeController& remote = field.AddHunter(FAR_OFF);
+         remote.m_LerpRate = 0;
+         remote.SetTransformData(FAR_OFF + Vec3(20, 0, 0), {});
+       },
+       {},
+       "remote hunter \"101\" is stuck at"},
+      {"beyond the ground",
+       [](Field& field) {
+         field.Local().GetNode().SetPosition({150, 0, 150});
+       },
+       {},
+       "is without ground"},
+  };
+  for (const Case& one : cases) {
+    Field field(Field::Role::Survivor);
+    one.setUp(field);
+    const auto eachFrame = [&] {
+      if (one.eachFrame) one.eachFrame(field);
+    };
+    EXPECT_THAT(Watch(field, 25, eachFrame), HasSubstr(one.named)) << one.plant;
+  }
+}
+
+// A computer survivor that keeps to the escape point that it finds safest stands there for a reason.
+TEST(UnitWatch, LeavesAloneAUnitThatStandsForAReason) {
+  Field field(Field::Role::Hunter);
+  field.SetEscapePoints({FAR_OFF});
+  EnemyCubeController& survivor = Field::Command(field.AddSurvivor(FAR_OFF, 1));
+  EXPECT_EQ(Watch(field, 20), "");
+  EXPECT_STREQ(UnitWatch::ReasonToStand(survivor.playerData),
+               "a careful survivor keeps to the escape point that it finds safest");
+}
+
+}  // namespace
+}  // namespace qb
