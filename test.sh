@@ -4,7 +4,7 @@
 #   ./test.sh sanitize [ctest flags]   the same under ASan and UBSan
 #   ./test.sh threads [ctest flags]    the tests that open sockets, under ThreadSanitizer
 #   ./test.sh fuzz [seconds]           every fuzz target under libFuzzer, each for that long
-#   ./test.sh style                    formatting, and includes that point the wrong way
+#   ./test.sh style [all]              formatting, clang-tidy on what changed since main (or on all), and includes
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/common.sh
@@ -54,6 +54,6 @@ case ${1:-} in
   sanitize) sanitize "${@:2}" ;;
   threads) threads "${@:2}" ;;
   fuzz) fuzz "${2:-60}" ;;
-  style) scripts/check_style.sh ;;
+  style) scripts/check_style.sh "${@:2}" ;;
   *) run_tests release "$@" ;;
 esac

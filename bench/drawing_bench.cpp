@@ -50,7 +50,7 @@ void DrawPicture(benchmark::State& state) {
   };
 
   draw();  // The first picture compiles shaders and rasterises sprites.
-  for (auto _ : state) draw();
+  for ([[maybe_unused]] auto _ : state) draw();
   state.counters["triangles"] = renderer.LastStatistics().triangles;
   state.counters["draws"] = renderer.LastStatistics().draws;
 }

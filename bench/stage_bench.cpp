@@ -71,7 +71,7 @@ void StepWithFourUnits(benchmark::State& state) {
   auto& crate = AddBlock(UP, Vec3(2)).GetNode().Add<RigidBody>().SetKinematic(state.range(0) == 0);
 
   Vec3 goal;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (Time::FrameCount() % 120 == 0) goal = RandomPlace();
     mover.Move(Normalized(Flat(goal - survivor.Position())) * 7.0f * Time::STEP);
     for (NavAgent* hunter : hunters) {
@@ -85,7 +85,7 @@ BENCHMARK(StepWithFourUnits)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BuildBothMeshes(benchmark::State& state) {
   Stage stage;
-  for (auto _ : state) stage.BuildMeshes();
+  for ([[maybe_unused]] auto _ : state) stage.BuildMeshes();
 }
 BENCHMARK(BuildBothMeshes)->Unit(benchmark::kMillisecond);
 
@@ -93,7 +93,7 @@ void PlanAPath(benchmark::State& state) {
   Stage stage;
   stage.BuildMeshes();
   auto& agent = AddUnit(layer::ENEMY_MOXTAR, 1.7f, 5).Add<NavAgent>();
-  for (auto _ : state) agent.SetDestination(RandomPlace());
+  for ([[maybe_unused]] auto _ : state) agent.SetDestination(RandomPlace());
 }
 BENCHMARK(PlanAPath)->Unit(benchmark::kMicrosecond);
 
@@ -102,7 +102,7 @@ void SwitchAnObstacle(benchmark::State& state) {
   stage.BuildMeshes();
   auto& agent = AddUnit(layer::ENEMY_MOXTAR, 1.7f, 5).Add<NavAgent>();
   auto& wall = stage.root.Add<NavObstacle>(Vec3(12, 6, 2));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     wall.SetEnabled(!wall.IsEnabled());
     agent.SetDestination({});
   }

@@ -40,3 +40,13 @@ function(quellbrook_library name folder)
   add_library(${name} STATIC ${sources})
   target_precompile_headers(${name} PRIVATE ${PRECOMPILED_HEADERS})
 endfunction()
+
+# Gives a layer's target the headers of src/LAYER alone, as "LAYER/...". Its include folder in the build holds one link,
+# include/LAYER/LAYER -> src/LAYER, so a target sees the headers of its own layer and of the layers that it links, and
+# the compiler refuses any other. The paths are relative to the project, so ccache still shares hits across checkouts.
+function(quellbrook_layer_headers target layer)
+  set(folder ${PROJECT_BINARY_DIR}/include/${layer})
+  file(MAKE_DIRECTORY ${folder})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${layer} ${folder}/${layer} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${folder})
+endfunction()

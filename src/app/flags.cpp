@@ -51,7 +51,7 @@ std::string Folder(const std::string& text) {
 void DeclareFlags(CLI::App& app, Launch& launch) {
   using Text = const std::string&;
   const auto flag = [&](const char* name, const char* value, const char* help, std::function<void(Text)> read) {
-    app.add_option_function<std::string>(name, std::move(read), help)->type_name(value);
+    app.add_option_function<std::string>(name, read, help)->type_name(value);
   };
   Settings& settings = launch.settings;
   app.set_version_flag("--version", "Quellbrook " + settings.version, "Print the version and exit");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "engine/anim/effect.h"
@@ -20,7 +22,7 @@ constexpr const char* EFFECT_FOLDERS[] = {"Particles", "Particles/Unit", "Partic
 
 std::vector<std::string> PathsIn(const std::string& kind, const std::string& folder) {
   std::vector<std::string> paths = Assets::List(kind + "/" + folder, ".json");
-  for (std::string& path : paths) path = folder + "/" + path;
+  for (std::string& path : paths) path = fmt::format("{}/{}", folder, path);
   return paths;
 }
 
@@ -41,6 +43,7 @@ class Effects : public PictureTest {
     const Quat view = Euler(PITCH, 0, 0);
     camera.GetNode().SetPose(view * Vec3(0, 0, -30), view);
     for (int i = 0; i < cells; ++i) {
+      // NOLINTNEXTLINE(bugprone-integer-division): the whole row
       const Vec2 place = Vec2(i % COLUMNS - (COLUMNS - 1) / 2.0f, (rows - 1) / 2.0f - i / COLUMNS - 0.2f) * cellSize;
       sheet.AddChild(std::to_string(i)).SetPosition(view * Vec3(place, 0));
     }

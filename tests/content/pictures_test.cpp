@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/sprite.h"
 #include "game/core/data/game_datas.h"
 #include "game/core/define.h"

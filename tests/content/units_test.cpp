@@ -42,6 +42,7 @@ class UnitsTest : public PictureTest {
     EXPECT_LE(view.skinnedMeshRenderer->mesh->TriangleCount(), MAX_TRIANGLES);
 
     model.SetLocalScale(scale * 5 / height);
+    // NOLINTNEXTLINE(bugprone-integer-division): the whole row
     model.SetPose(Vec3{places % COLUMNS - (COLUMNS - 1) / 2.0f, ROWS / 2.0f - places / COLUMNS - 0.9f, 0} * CELL,
                   Euler(-8, 0, 0) * Euler(0, 198, 0));
     ++places;

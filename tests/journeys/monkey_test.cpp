@@ -59,8 +59,8 @@ class Monkey {
     const std::vector<Ref<ui::Box>> controls = ReachableControls();
     if (controls.empty()) return game.RunSeconds(0.3f);
     const auto uses = [this](const Ref<ui::Box>& control) -> int& { return taps[control->GetNode().Path()]; };
-    const Ref<ui::Box> control =
-        std::ranges::min({whim.Pick(controls), whim.Pick(controls), whim.Pick(controls)}, {}, uses);
+    const Ref<ui::Box> control = std::min({whim.Pick(controls), whim.Pick(controls), whim.Pick(controls)},
+                                          [&](const auto& one, const auto& other) { return uses(one) < uses(other); });
     ++uses(control);
     Log::Info("the monkey taps {}", control->GetNode().Path());
     const bool isField = static_cast<bool>(control->GetNode().Get<ui::InputField>());

@@ -126,7 +126,9 @@ void Party::Compare() {
   for (const auto& fact : first.state["facts"].items()) compared.insert(fact.key().substr(0, fact.key().find(' ')));
 
   std::map<std::string, std::string> differences;
-  for (const Player& other : players | std::views::drop(1)) NoteDifferences(first, other, differences);
+  for (auto other = std::next(players.begin()); other != players.end(); ++other) {
+    NoteDifferences(first, *other, differences);
+  }
   std::erase_if(disputes, [&](const auto& dispute) { return !differences.contains(dispute.first); });
   for (const auto& [name, detail] : differences) {
     if (++disputes[name] <= LONGEST_DISPUTE) continue;

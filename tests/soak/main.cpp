@@ -7,6 +7,7 @@
 
 #include "soak/sitting.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): a failure that escapes the soak ends it loudly, as it should
 int main(int argumentCount, char** arguments) {
   int matchCount = qb::MATCHES_PER_SITTING;
   uint64_t seed = 1;

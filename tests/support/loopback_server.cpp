@@ -179,6 +179,7 @@ LoopbackServer::LoopbackServer(Handlers handlers) : state(std::make_shared<State
   state->thread = std::thread([this] { state->io.run(); });
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): posting throws only when memory runs out, and joining never here
 LoopbackServer::~LoopbackServer() {
   asio::post(state->io, [this] { state->Shut(); });
   state->thread.join();

@@ -9,6 +9,7 @@
 #include "engine/world/screen.h"
 
 // The leak checker asks for this. Mesa's driver keeps a little memory that it has no pointer to.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this very name
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\n"; }
 
 namespace qb {

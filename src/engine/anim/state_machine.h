@@ -31,6 +31,7 @@ struct NameId {
   constexpr NameId(const char* name) : NameId(std::string_view(name)) {}
   NameId(const std::string& name) : NameId(std::string_view(name)) {}
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison compares with a literal 0 of its own
   constexpr auto operator<=>(const NameId&) const = default;
 
   uint32_t hash = 2166136261u;

@@ -88,7 +88,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 std::vector<std::shared_ptr<AudioClip>> AudioClip::LoadFolder(const std::string& folder) {
   std::vector<std::shared_ptr<AudioClip>> clips;
   for (const std::string& name : Assets::List("audio/" + folder, ".wav")) {
-    clips.push_back(Resources::Load<AudioClip>(folder + "/" + name));
+    clips.push_back(Resources::Load<AudioClip>(fmt::format("{}/{}", folder, name)));
   }
   return clips;
 }

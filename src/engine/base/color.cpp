@@ -23,6 +23,7 @@ constexpr std::pair<std::string_view, Color> NAMED_COLORS[] = {
     {"orange", Color::Hex(0xFFA500)},
 };
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is positive here, so this rounds as stored colours expect
 uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0; }
 
 }  // namespace

@@ -45,6 +45,7 @@ void CharacterMover::Move(Vec3 displacement) {
   const Shape& capsule = proxy->shape;
   const auto solids = SolidsAround(space, *proxy, Length(displacement) + stepOffset + capsule.radius);
   std::vector<Stride::Obstacle> obstacles;
+  obstacles.reserve(solids.size());
   for (const Proxy* solid : solids) obstacles.push_back({solid->AsFigure(), solid->IsDynamic()});
 
   const btVector3 start = proxy->pose.getOrigin();

@@ -175,6 +175,7 @@ class Connection final : public WebSocket {
 class ConnectionHandle final : public WebSocket {
  public:
   explicit ConnectionHandle(std::shared_ptr<Connection> connection) : connection(std::move(connection)) {}
+  // NOLINTNEXTLINE(bugprone-exception-escape): closing only posts a task, which throws only when memory runs out
   ~ConnectionHandle() override { connection->Close(); }
 
   void Send(Bytes message) override { connection->Send(std::move(message)); }

@@ -21,7 +21,7 @@ Extent Extent::Transformed(const Mat4& matrix) const {
 
 Frustum::Frustum(const Mat4& worldToClip) {
   const Mat4 rows = glm::transpose(worldToClip);
-  for (int axis = 0; axis < 3; ++axis) {
+  for (size_t axis = 0; axis < 3; ++axis) {
     planes[2 * axis] = rows[3] + rows[axis];
     planes[2 * axis + 1] = rows[3] - rows[axis];
   }

@@ -20,7 +20,7 @@ Ref<EnemyCubeController> InGameManager::SpawnAI(const CopyOrder& order, int spaw
   const PlayerData record{.senderId = fmt::format("{}_{}", order.commanderSenderId, spawnAIId),
                           .userName = PlayerDataManager::Instance()->GetUserName(),
                           .AItypeId = !order.isMoxtarAI && AICount % 2 == 0 ? SCATTERING_AI_TYPE : 0};
-  const Ref<EnemyCubeController> copy = SeatCopy(order, record, /*level=*/0);
+  Ref<EnemyCubeController> copy = SeatCopy(order, record, /*level=*/0);
   copy->SetIsAI();
   spawnedAIs.push_back(copy);
   isNoneAttackAI ? copy->ChangeNoneAttackAIPlayer() : copy->ChangeAIPlayer();
@@ -42,7 +42,7 @@ Ref<EnemyCubeController> InGameManager::SeatCopy(const CopyOrder& order, PlayerD
   record.isAI = true;
   const Seat ownRecord = BuildOtherUnit(std::move(record), order.spawnPosition);
 
-  const Ref<EnemyCubeController> copy = ownRecord->enemyCubeController;
+  Ref<EnemyCubeController> copy = ownRecord->enemyCubeController;
   copy->SetUp(ownRecord, /*isSpawnAi=*/true, level);
   copy->commanderSenderId = order.commanderSenderId;
   const Seat commander = FindSeat(order.commanderSenderId);

@@ -93,7 +93,7 @@ void InGameManager::PlayTechnicalWin(int rarity) {
   screen.InactiveItemButton(false);
   screen.InactiveAttackButton(false);
   screen.InactiveSkillButton(false);
-  playerFollowCamera->SetUp(/*isMoxtar=*/false, humanUnit->playerUnit, /*isTechnicalFinish=*/true);
+  playerFollowCamera->SetUp(/*asMoxtar=*/false, humanUnit->playerUnit, /*isTechnicalFinish=*/true);
 
   const auto play = [this, rarity](const Template& cutScene) {
     const Node& survivor = *humanUnit->playerUnit;

@@ -16,7 +16,7 @@ namespace {
 using Room = RoomSocketController;
 
 // A full roster takes under 2 KiB. Without a limit, a peer's name or list could swell to gigabytes once decoded.
-constexpr size_t MAX_FRAME_BYTES = 64 * 1024;
+constexpr size_t MAX_FRAME_BYTES = size_t{64} * 1024;
 
 // A time from the room can lie neither before the count began nor beyond its end, `limit` seconds.
 float SecondsIn(const RoomMessage& message, float limit) {

@@ -26,7 +26,7 @@ Ref<EnemyCubeController> RemoteUnit(const InGameManager& match, const std::strin
 
 // For what only a hunter can do.
 Ref<EnemyCubeController> RemoteHunter(const InGameManager& match, const std::string& senderId) {
-  const Ref<EnemyCubeController> unit = RemoteUnit(match, senderId);
+  Ref<EnemyCubeController> unit = RemoteUnit(match, senderId);
   Require(!unit || unit->isMoxtar, "the unit is no hunter");
   return unit;
 }

@@ -214,7 +214,7 @@ void EnemyCubeController::ActiveRagdoll() {
   }
   EndBuffOrDebuff();  // first, for a disguise hides the model that is to fly
   characterObjectController->ShowBody();
-  refCamera->SetUp(/*isMoxtar=*/false, nullptr, /*isTechnicalFinish=*/false);
+  refCamera->SetUp(/*asMoxtar=*/false, nullptr, /*isTechnicalFinish=*/false);
   BeginFlight();
   if (isAI) agent->speed = 0;
   unitCollider->SetEnabled(false);

@@ -29,7 +29,7 @@ class PowerUpItemController;
 class RigidBody;
 class RoomSocketController;
 class SphereCollider;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 class StairDismount;
 class TrapController;

@@ -1,4 +1,6 @@
 // The unit info panel: a window on either side of the unit, which stays in view and within reach between them.
+#include <fmt/format.h>
+
 #include "game/home/top/flaver_text_controller.h"
 #include "game/home/top/top_panel_manager.h"
 #include "scenes/home/top_panel.h"

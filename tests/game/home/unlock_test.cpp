@@ -80,7 +80,7 @@ TEST(Unlock, SomeHuntersHaveRulesOfTheirOwn) {
     game.Inspect(place);
     game.Tap("Holding/Unlock");
     EXPECT_FALSE(game.IsShown("UnlockPopUp")) << place;
-    const std::string notice = game.Notice();
+    std::string notice = game.Notice();
     if (!notice.empty()) game.Tap("CommonPopUp/Ok");
     return notice;
   };

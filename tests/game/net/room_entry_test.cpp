@@ -171,7 +171,7 @@ TEST(RoomEntry, NothingStartsBehindTheTimeOutPopUpOrHidesIt) {
     online.AddBots(1);
     online.Enter();
     online.peer.Start({.survivor = survivor});
-    online.game.RunUntil([&] { return moment(online.Match()); });
+    online.game.RunUntil([&online, &moment = moment] { return moment(online.Match()); });
     online.peer.BreakConnections();
     online.game.RunSeconds(9);
     ExpectPopUp(online, "TIME_OUT_POPUP");

@@ -66,7 +66,7 @@ TEST(SettingsPanel, ReloadsTheHomeSceneOnlyForAnotherLanguage) {
   SettingsDriver game;
   const auto matchesPlayed = [&] {
     game.Tap("TopPanel/Records");
-    const std::string shown = game.TextOf("Overall/Matches/Value");
+    std::string shown = game.TextOf("Overall/Matches/Value");
     game.Tap("RecordsPanel/Back");
     return shown;
   };

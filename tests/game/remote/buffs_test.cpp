@@ -7,7 +7,7 @@
 namespace qb {
 namespace {
 
-using enum Field::Role;
+using enum MatchSetup::Role;
 
 constexpr int STEADY_HUNTER = 17;  // no level changes its speed or its size
 

@@ -8,7 +8,7 @@
 namespace qb {
 namespace {
 
-using enum Field::Role;
+using enum MatchSetup::Role;
 using Define::PersistenceBuffType;
 
 constexpr float TOWARDS = 180, AWAY = 0;  // of the origin, for a hunter to the north of it

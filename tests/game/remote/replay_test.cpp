@@ -9,7 +9,7 @@
 namespace qb {
 namespace {
 
-using enum Field::Role;
+using enum MatchSetup::Role;
 
 int StepsFromNow(const Field& field, int steps) { return field.Match().roomSocketController->frameCounter + steps; }
 

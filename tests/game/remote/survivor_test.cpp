@@ -7,7 +7,7 @@
 namespace qb {
 namespace {
 
-using enum Field::Role;
+using enum MatchSetup::Role;
 
 constexpr int PLANNING = 0, BOLTING = 2;
 

@@ -124,7 +124,7 @@ TEST_F(UnitEffects, InkStaysFourSecondsUnlessEndedAndFadesForThree) {
   Node& screen = ui::Canvas::OnScreen(Node::Create("Screen")).GetNode();
   int faded = 0;
   const auto splash = [&] {
-    const auto ink = Node::Instantiate(BuildBlindSplash, &screen).Get<BlindEffectController>();
+    auto ink = Node::Instantiate(BuildBlindSplash, &screen).Get<BlindEffectController>();
     ink->onFadedOut.Add([&] { ++faded; });
     ink->StartSplash();
     return ink;

@@ -31,7 +31,7 @@ std::vector<std::vector<Vec3>> SortIntoTiles(const NavSettings& settings, std::s
     return glm::clamp(glm::ivec2(offset), glm::ivec2(0), count - 1);
   };
   const float border = TileBuilder::Border(settings);
-  std::vector<std::vector<Vec3>> sorted(count.x * count.y);
+  std::vector<std::vector<Vec3>> sorted(static_cast<size_t>(count.x) * count.y);
   for (size_t i = 0; i + 2 < corners.size(); i += 3) {
     const auto triangle = corners.subspan(i, 3);
     const glm::ivec2 first = tileAt(glm::min(triangle[0], glm::min(triangle[1], triangle[2])) - border);

@@ -124,7 +124,7 @@ void Route::Shift(Vec3 position) {
 // every new line through the corridor leads it back round the loop. So a corridor that comes back to a neighbour of its
 // first polygon, across the edge that the agent stands on, goes there at once.
 bool Route::SkipLoop() {
-  std::array<float, MOST_EDGES * 6> edges;
+  std::array<float, size_t{MOST_EDGES} * 6> edges;  // two corners of three floats each
   std::array<dtPolyRef, MOST_EDGES> neighbours;
   int edgeCount = 0;
   const dtPolyRef* path = corridor.getPath();
@@ -134,8 +134,8 @@ bool Route::SkipLoop() {
     for (int edge = 0; edge < edgeCount; ++edge) {
       float along = 0;
       if (neighbours[edge] != path[i]) continue;
-      if (dtDistancePtSegSqr2D(position, &edges[edge * 6], &edges[edge * 6 + 3], along) > UNDERFOOT * UNDERFOOT)
-        continue;
+      const size_t wall = static_cast<size_t>(edge) * 6;
+      if (dtDistancePtSegSqr2D(position, &edges[wall], &edges[wall + 3], along) > UNDERFOOT * UNDERFOOT) continue;
       std::vector<dtPolyRef> shorter{path[0]};
       shorter.insert(shorter.end(), path + i, path + corridor.getPathCount());
       const Vec3 target = ToVec3(corridor.getTarget());

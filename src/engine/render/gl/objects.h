@@ -31,6 +31,7 @@ using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 // GL takes offsets into the bound buffer as pointers.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): the pointer is a number to GL, never one to follow
 inline const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 // Feeds a shader input from the bound buffer. `isFraction` reads bytes as 0..1.

@@ -134,8 +134,8 @@ Region TextureStore::Place(const Bitmap& picture) {
   Page& page = PageWithRoom(padded.width, padded.height);
   glBindTexture(GL_TEXTURE_2D, page.object);
   Replace(page.x, page.y, padded.width, padded.height, padded.pixels);
-  const Region region{page.object, Vec2(page.x + 1, page.y + 1) / float{PAGE_SIZE},
-                      Vec2(picture.width, picture.height) / float{PAGE_SIZE}};
+  Region region{page.object, Vec2(page.x + 1, page.y + 1) / float{PAGE_SIZE},
+                Vec2(picture.width, picture.height) / float{PAGE_SIZE}};
   page.x += padded.width;
   page.rowHeight = std::max(page.rowHeight, padded.height);
   return region;

@@ -38,7 +38,7 @@ GlyphAtlas::Glyph GlyphAtlas::Get(uint32_t glyph, int pixelSize, float growth) {
       std::round(std::clamp(growth, 0.f, LARGEST_GROWTH) * static_cast<float>(pixelSize) * GROWTH_STEPS);
   const uint64_t key = uint64_t{glyph} << 32 | static_cast<uint64_t>(pixelSize) << 16 | static_cast<uint64_t>(steps);
   if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
-  const Glyph added = Add(glyph, pixelSize, steps / GROWTH_STEPS);
+  Glyph added = Add(glyph, pixelSize, steps / GROWTH_STEPS);
   glyphs.emplace(key, added);
   return added;
 }

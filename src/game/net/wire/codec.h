@@ -81,7 +81,7 @@ class Reader {
   }
   template <Record T>
   void Read(T& record) {
-    std::apply([this](auto&... fields) { ReadFields(fields...); }, T::Fields(record));
+    std::apply([&](auto&... fields) { ReadFields(fields...); }, T::Fields(record));
   }
 
  private:

@@ -108,7 +108,7 @@ void Reader::Skip(size_t values) {
     if (values > in.size()) RanOut();
     const uint8_t code = Take(1)[0];
     // clang-format off
-    if      (IsIn(code, FIX_MAP, FIX_ARRAY - 1)) values += 2 * (code - FIX_MAP);
+    if      (IsIn(code, FIX_MAP, FIX_ARRAY - 1)) values += size_t{2} * (code - FIX_MAP);
     else if (IsIn(code, MAP_16, MAP_32))         values += 2 * TakeNumber(WidthOf(code, MAP_16 - 1));
     else if (IsIn(code, FIX_ARRAY, FIX_STR - 1)) values += code - FIX_ARRAY;
     else if (IsIn(code, ARRAY_16, ARRAY_32))     values += TakeNumber(WidthOf(code, ARRAY_16 - 1));
