@@ -35,9 +35,7 @@ void ShowUnseenBanner() {
 
 }  // namespace
 
-void TopPanelManager::OnCreate() {
-  Guard(ReadUnitCopies);
-}
+void TopPanelManager::OnCreate() { Guard(ReadUnitCopies); }
 
 void TopPanelManager::OnEnable() {
   Guard([&] {

@@ -112,8 +112,8 @@ PartyBonusRate ResultPanelManager::GetPartyBonusRate() const {
   return AGAINST_TEAM_RATE;
 }
 
-// Gives whether it was saved. The pay-out outlasts a power cut; when the disk refuses it, nothing is paid, the player is
-// told at once, and the screen goes on.
+// Gives whether it was saved. The pay-out outlasts a power cut; when the disk refuses it, nothing is paid, the player
+// is told at once, and the screen goes on.
 bool ResultPanelManager::AddBonus(PartyBonusRate rate) {
   int coins = 0, stones = 0;
   for (const auto& [type, count] : resultBonus) {
