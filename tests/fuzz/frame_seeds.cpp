@@ -3,6 +3,7 @@
 #include "engine/base/lists.h"
 #include "fuzz_support.h"
 #include "game/core/data/kinds.h"
+#include "game/core/define.h"
 #include "game/net/wire/codec.h"
 
 namespace qb::fuzz {
@@ -116,6 +117,15 @@ Seeds FrameSeeds(const std::array<std::string, 3>& others) {
   batch({"spawn_ai", "move_ai", "item_buff"});
   batch({"get_treasure", "technical_finish"});
   batch({"select_commander", "disconnected", "end_game"});
+
+  // A survivor's client announces every treasure it frees, and a room may lose every other player.
+  std::vector<std::vector<uint8_t>> treasures;
+  for (int treasureId = 0; treasureId < Define::TREASURE_COUNT; ++treasureId)
+    treasures.push_back(Frame(survivor, "get_treasure", GetTreasureMessageBody{treasureId, false}));
+  seeds.emplace_back("batch-get_treasure-every", Joined(treasures));
+  std::vector<std::vector<uint8_t>> leavers;
+  for (const std::string& other : others) leavers.push_back(Frame(other, "disconnected"));
+  seeds.emplace_back("batch-disconnected-everyone", Joined(leavers));
   return seeds;
 }
 

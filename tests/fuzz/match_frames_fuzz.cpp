@@ -3,8 +3,8 @@
 //
 // An input is up to eight frames, each after a two-byte length. They are handed to the dispatch as one batch, then one
 // frame of the game runs. A finding is a crash, a hang, any caught failure but an undecodable frame, a clock that a
-// frame moves past the match's end, a match that a batch ends without an event that may end it, or a profile that
-// changes before the result. Where a frame's text is "me", the local player's sender id takes its place.
+// frame moves past the match's end, a match that a batch ends without an event that may end it, a survivor's win
+// whose last treasure the room's frames freed, or a profile that changes before the result. Where a frame's text is "me", the local player's sender id takes its place.
 #include <memory>
 #include <set>
 
@@ -12,6 +12,7 @@
 #include "frame_seeds.h"
 #include "fuzz_support.h"
 #include "game/match/in_game_manager.h"
+#include "game/match/stage/game_stage_controller.h"
 #include "game/net/room_socket_controller.h"
 #include "game/net/wire/codec.h"
 #include "game/profile/player_data_manager.h"
@@ -38,10 +39,10 @@ constexpr bool IS_ONLINE = false;
 const std::array<std::string, 3> OTHERS = {"1", "2", "3"};
 #endif
 
-// Events whose frame may end a running match: by the room's word, by a catch or finish that a peer
-// announces, or by the offline switch. A time-out pays nothing, and may come from a clock set back long before, so
-// it is no finding.
-const std::set<std::string> ENDING_EVENTS = {"time_up", "end_game", "technical_finish", "sync_timer", "disconnected"};
+// Events whose frame may end a running match: by the room's word, or by a catch or finish that a peer announces. A
+// time-out pays nothing, and may come from a clock set back long before, so it is no finding. The offline switch
+// ("disconnected") hands the match to this client, but ends it only for what this client saw itself.
+const std::set<std::string> ENDING_EVENTS = {"time_up", "end_game", "technical_finish", "sync_timer"};
 
 // ---- The match
 
@@ -83,7 +84,16 @@ class Arena {
     match.roomSocketController->OnBinaryMessage({wire::Encode(CommonMessageBody{"", "sync_timer", body, "room"})});
   }
 
+  // The treasures that dispatched frames freed in this match, and whether the last one went so: then only a
+  // "technical_finish" may end it, never this client's own survivor.
+  void NoteFreedByRoom(int standingBefore, int standingAfter) {
+    freedByRoom += standingBefore - standingAfter;
+    if (standingAfter == 0 && standingBefore > 0) isLastFreedByRoom = true;
+  }
+
   int inputs = 0;
+  int freedByRoom = 0;
+  bool isLastFreedByRoom = false;
 
  private:
 #ifdef ONLINE_MATCH
@@ -150,13 +160,15 @@ struct Look {
   int coins;
   int stones;
   size_t avatars;
+  int standing;  // treasures not yet freed
 };
 
 Look LookNow() {
   const InGameManager& match = MatchView::Match();
   PlayerDataManager& profile = *PlayerDataManager::Instance();
   return {match.IsStartGameEscaper() && !match.isEndGame, match.countTime, profile.GetHoldCoin(),
-          profile.GetHoldStone(), profile.GetHoltAvatarId().size()};
+          profile.GetHoldStone(), profile.GetHoltAvatarId().size(),
+          static_cast<int>(match.gameStageController->GetNonReleaseTreasureIds().size())};
 }
 
 // Whether this client moves the unit: its own, or a computer player that it commands.
@@ -166,24 +178,25 @@ bool IsMovedHere(const Seat& seat) {
 }
 
 // An end that this client saw itself: its own hunters' catch, or its own survivor's last treasure.
-bool IsEndSeenHere() {
+bool IsEndSeenHere(const Arena& arena) {
   const InGameManager& match = MatchView::Match();
   if (match.isMoxtarWin) return IsMovedHere(match.FindSeat(match.getterSenderId));
-  if (match.isTechnicalWin) return IsMovedHere(match.humanUnit);
+  if (match.isTechnicalWin) return !arena.isLastFreedByRoom && IsMovedHere(match.humanUnit);
   return false;
 }
 
-void Check(const Look& before, const std::vector<std::string>& events, const char* when) {
+void Check(const Arena& arena, const Look& before, const std::vector<std::string>& events, const char* when) {
   const InGameManager& match = MatchView::Match();
   const Look now = LookNow();
   if (now.countTime > std::max(before.countTime, match.gameTime) + MOST_FRAME_SECONDS)
     fuzz::Finding(fmt::format("{}: the clock went to {} s of {}", when, now.countTime, match.gameTime));
-  if (before.isRunning && !now.isRunning && match.isEndGame && !IsEndSeenHere() &&
+  if (before.isRunning && !now.isRunning && match.isEndGame && !IsEndSeenHere(arena) &&
       std::ranges::none_of(events, [](const std::string& event) { return ENDING_EVENTS.contains(event); })) {
     fuzz::Finding(
         fmt::format("{}: the match ended, though no frame may end it (caught {}, timed out {}, freed {}, "
-                    "at {} s)",
-                    when, match.isMoxtarWin, !match.isEndGame, match.isTechnicalWin, now.countTime));
+                    "{} of them by the room, at {} s)",
+                    when, match.isMoxtarWin, !match.isEndGame, match.isTechnicalWin, arena.freedByRoom,
+                    now.countTime));
   }
   if (now.coins != before.coins || now.stones != before.stones || now.avatars != before.avatars)
     fuzz::Finding(fmt::format("{}: the profile was paid during the match", when));
@@ -225,9 +238,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const Look before = LookNow();
   MatchView::Room().OnBinaryMessage(frames);
-  Check(before, events, "in the dispatch");
+  arena.NoteFreedByRoom(before.standing, LookNow().standing);
+  Check(arena, before, events, "in the dispatch");
   arena.Game().RunFrames(1);
-  Check(before, events, "in the next frame");
+  Check(arena, before, events, "in the next frame");
   arena.Game().TakeFailures();
   return 0;
 }

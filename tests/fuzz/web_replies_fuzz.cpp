@@ -136,13 +136,13 @@ const Question QUESTIONS[] = {AskStatus,   AskBoards, AskMinScores,   AskRoomId,
 
 fuzz::Seeds Seeds() {
   const std::pair<int, std::string> replies[] = {
-      {0, R"({"Version":"1.8.0","EndPoint":"rooms.test","Maintenance":false})"},
+      {0, R"({"AppVersion":")" + Settings{}.version + R"(","RelayLB":true,"EndPoint":"rooms.test"})"},
       {1, R"({"MoxtarFinish":[{"name":"A","score":"12","playerId":"1"}],"HomeRun":{"1":"3|B"}})"},
       {2, R"({"MoxtarFinishSeason":"10","MoxtarFinishTotal":"20","HomeRunSeason":"1"})"},
       {3, "12345"},
       {4, "123456"},
       {5, "rooms.test"},
-      {6, R"({"st":1718193600.5})"},
+      {6, R"({"datetime":"2024-06-12T12:00:00.123456+01:00"})"},
       {6, "2024-06-12T12:00:00+09:00"},
       {7, R"({"objectId":"abc","records":[{"objectId":"abc","fields":{"score":3,"name":"A"}}]})"},
       {8, "1,2"},

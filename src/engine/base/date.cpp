@@ -37,7 +37,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text, chrono::minutes ass
 
   // The library's reader of seconds turns some malformed texts into NaN, and then into undefined behaviour.
   static const std::regex SHAPE(
-      R"(\d{4}-\d{1,2}-\d{1,2}( \d{1,2}:\d{1,2}(:\d{1,2}(\.\d{1,6})?)?)?(Z|[+-]\d{2}:?\d{2})?)");
+      R"(\d{4}-\d{1,2}-\d{1,2}( \d{1,2}:\d{1,2}(:\d{1,2}(\.\d{1,6})?)?)?(Z|[+-]\d{2}(:?\d{2})?)?)");
   if (!std::regex_match(plain, SHAPE)) return std::nullopt;
 
   for (const Form& form : FORMS) {

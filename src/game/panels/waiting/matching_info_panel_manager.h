@@ -34,7 +34,8 @@ class MatchingInfoPanelManager : public Component {
   void OnClickBG();  // the next tip
 
   float countTime = 0;  // seconds since the room opened; the room's syncs overwrite it
-  // Seconds that a team or custom room waits; 0 for the others.
+  // Seconds that the latest team or custom room waits; 0 before the first. A random match after one keeps its
+  // value, and shows no count-down.
   float RoomOpenTime() const { return roomOpenTime; }
 
   Ref<RoomSocketController> roomSocketController;
