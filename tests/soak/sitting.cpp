@@ -35,9 +35,9 @@ constexpr float SURVIVORS_MEAL = 0.08f;  // of its gauge
 constexpr float AFTERMATH_SECONDS = 3;
 constexpr const char* WAY_HOME[] = {"Skip",           "Offer/Collect", "Plain/Collect",
                                     "CommonPopUp/Ok", "PopUps/Close",  "ResultPanel/Home"};
-// Every stage has been loaded by the middle of a sitting, and the first loads grow the heap by about 2 MiB from the end
-// of the first match; by the end of the sitting, further units and effects make that 2.7 at most.
-constexpr double GREATEST_FIRST_GROWTH_MIB = 4;
+// From the home screen, the first match grows the heap by about 5 MiB, and the loads of the other stages, all done by
+// the middle of a sitting, make that 7.3; by the end of the sitting, further units and effects make it 7.9 at most.
+constexpr double GREATEST_FIRST_GROWTH_MIB = 10;
 constexpr double GREATEST_GROWTH_MIB = 2;
 
 struct Outfit {
@@ -75,8 +75,8 @@ std::string Describe(const MatchSetup& setup, uint64_t number) {
   const std::string unit = setup.role == Role::Hunter
                                ? fmt::format("hunter {} with gear {}", setup.moxtarId, setup.gearId)
                                : fmt::format("survivor {}", setup.survivorId);
-  if (IsOnline(number)) return fmt::format("{} and item {} online", unit, *setup.heldItemId);
-  return fmt::format("{} and item {} on stage {}", unit, *setup.heldItemId, setup.stageId);
+  return fmt::format("{} and item {} on stage {}{}", unit, *setup.heldItemId, setup.stageId,
+                     IsOnline(number) ? " online" : "");
 }
 
 std::string DescribeOutcome() {
@@ -160,11 +160,12 @@ void GoHome(GameDriver& game) {
 
 }  // namespace
 
-void PlaySitting(uint64_t seed, int matchCount, bool isVerbose, Tally& tally) {
+void PlaySitting(std::string_view program, uint64_t seed, int matchCount, bool isVerbose, Tally& tally) {
   // What is only for show takes time, so it runs in just some of the sittings.
   RoomPeer peer({.startsWith = 0});
   GameDriver game(peer.Attach({.seed = seed, .frameRate = seed % 5 == 0 ? 30 : 60, .isWatched = seed % 4 == 0}));
-  std::optional<double> firstHeapMib, settledHeapMib;
+  const std::optional<double> firstHeapMib = usage::HeapMib();  // at the home screen, before any stage was loaded
+  std::optional<double> settledHeapMib;
   for (int played = 1; played <= matchCount; ++played) {
     const uint64_t number = seed * MATCHES_PER_SITTING + played - 1;
     const MatchSetup setup = SetupOf(number);
@@ -179,7 +180,6 @@ void PlaySitting(uint64_t seed, int matchCount, bool isVerbose, Tally& tally) {
 
       const double heapMib = usage::HeapMib();
       if (isVerbose) fmt::print("{}: {}; {:.2f} MiB in use\n", Describe(setup, number), outcome, heapMib);
-      if (!firstHeapMib) firstHeapMib = heapMib;
       if (played == MATCHES_PER_SITTING / 2) settledHeapMib = heapMib;
       for (const auto& [since, growth] :
            {std::pair(firstHeapMib, GREATEST_FIRST_GROWTH_MIB), {settledHeapMib, GREATEST_GROWTH_MIB}}) {
@@ -189,7 +189,8 @@ void PlaySitting(uint64_t seed, int matchCount, bool isVerbose, Tally& tally) {
       }
     } catch (const std::exception& failure) {
       ++tally.failures;
-      fmt::print("FAILED --seed {} --matches {}, as {}: {}\n", seed, played, Describe(setup, number), failure.what());
+      fmt::print("FAILED {} --seed {} --matches {}, as {}: {}\n", program, seed, played, Describe(setup, number),
+                 failure.what());
       for (const std::string& message : game.TakeFailures()) fmt::print("  also caught: {}\n", message);
       return;
     }

@@ -16,10 +16,14 @@ namespace qb {
 namespace {
 
 constexpr float PATIENCE_SECONDS = 10;  // the longest stun lasts a little over 8
+// The longest disguise empties its gauge at a fifth of the pace of the longest stun. It can keep only a computer unit
+// still: a player walks in one.
+constexpr float DISGUISE_PATIENCE_SECONDS = 45;
 constexpr float PROGRESS_DISTANCE = 3;  // from where it last made progress
 // The local unit's player turns aside at random when it is blocked, and only has to get somewhere at all.
 constexpr float LOCAL_PROGRESS_DISTANCE = 1;
 constexpr float PACING_DISTANCE = 6;  // walked inside that circle, it goes back and forth
+constexpr float ARRIVED_DISTANCE = 1;  // from its destination, a unit without a path has got there
 constexpr float FOLLOWED_DISTANCE = 0.5f;
 constexpr float GREATEST_HEIGHT = 25;  // above the ground
 constexpr int FRAMES_BETWEEN_PLACE_CHECKS = 15;
@@ -40,8 +44,11 @@ bool HasSideStarted(const UnitController& unit) {
   return unit.isMoxtar ? room.isStartGameTracker : room.isStartGameEscaper;
 }
 
-// A computer unit that this client commands, and that has nowhere to go.
+// A computer unit that this client commands, and that has nowhere to go. It has to stand where it was sent: one that
+// stands short of it could not plan its way there.
 const char* ReasonToStandWithoutPath(const Seat& seat) {
+  const NavAgent& agent = *seat->enemyCubeController->agent;
+  if (Length(Flat(agent.Destination() - seat.Position())) > ARRIVED_DISTANCE) return nullptr;
   if (seat->isMoxtar) {
     if (seat->enemyCubeController->IsTracking())
       return "a chasing hunter waits where its survivor was, and looks again";
@@ -68,7 +75,6 @@ const char* UnitWatch::ReasonToStand(const Seat& seat) {
   if (unit.IsHeld() || unit.isJumping || unit.isPlayingAction || unit.isReviving) {
     return "a stop, stun, down, warp, strike or revival holds it, for as long as the holds allow";
   }
-  if (IsObjectDisguise(unit.currentSecretItemBuffType)) return "it poses as a thing of the stage, near a hunter";
   if (seat->playerCubeController) {
     if (!seat->playerCubeController->isMoving || unit.moveSpeed <= 0) return "its player does not steer it";
     return nullptr;
@@ -86,6 +92,14 @@ const char* UnitWatch::ReasonToStand(const Seat& seat) {
     return "its agent is off, stopped or slowed to nothing, for as long as the holds allow";
   }
   return agent.HasPath() ? nullptr : ReasonToStandWithoutPath(seat);
+}
+
+// A computer survivor posing as a crate keeps still while a hunter is nearer than its item is used from, less 10 m.
+static bool IsKeptStillByItsDisguise(const Seat& seat) {
+  const EnemyCubeController* other = seat->enemyCubeController.Get();
+  if (!other || seat->isMoxtar || !other->holdItemHumanAI) return false;
+  if (seat.Unit()->currentSecretItemBuffType != ItemBuffType::change) return false;
+  return MatchView::Match().CheckMoxtarInDistance(seat.Position(), other->holdItemHumanAI->execDistance - 10);
 }
 
 void UnitWatch::Check() {
@@ -125,7 +139,7 @@ void UnitWatch::CheckHolds(const Seat& seat, History& history) {
     agent = &*seat->enemyCubeController->agent;
   }
   const bool hasStarted = HasSideStarted(unit);
-  const bool mayKeepStill = IsObjectDisguise(unit.currentSecretItemBuffType);
+  const bool mayKeepStill = IsKeptStillByItsDisguise(seat);
   const std::pair<std::string_view, bool> holds[] = {
       {"a stop", unit.isStop},
       {"a stun", unit.isStun},
@@ -136,11 +150,13 @@ void UnitWatch::CheckHolds(const Seat& seat, History& history) {
       {"a speed of 0", hasStarted && (agent ? agent->speed : unit.moveSpeed) <= 0 && !mayKeepStill},
       {"its agent being off", hasStarted && agent && !agent->IsEnabled()},
       {"its agent being stopped", agent && agent->isStopped},
+      {"a disguise", agent && IsObjectDisguise(unit.currentSecretItemBuffType)},
   };
   for (const auto& [cause, isHeld] : holds) {
     float& seconds = history.secondsHeld[cause];
     seconds = isHeld ? seconds + Time::Delta() : 0;
-    if (seconds > PATIENCE_SECONDS) Report(seat, fmt::format("frozen by {}", cause));
+    const float patience = cause == "a disguise" ? DISGUISE_PATIENCE_SECONDS : PATIENCE_SECONDS;
+    if (seconds > patience) Report(seat, fmt::format("frozen by {}", cause));
   }
 }
 

@@ -33,6 +33,8 @@ TEST(UnitWatch, NamesEveryWayOfBeingStuck) {
     std::function<void(Field&)> setUp;
     std::function<void(Field&)> eachFrame;
     const char* named;
+    float seconds = 25;  // that it is watched
+    Field::Role role = Field::Role::Survivor;
   };
   const auto hunter = [](Field& field) -> EnemyCubeController& {
     return *field.Match().playerDatas.Values().back()->enemyCubeController;
@@ -54,12 +56,22 @@ TEST(UnitWatch, NamesEveryWayOfBeingStuck) {
        },
        {},
        "stuck, going back and forth"},
+      {"a careful survivor short of the escape point that it chose",
+       [](Field& field) {
+         field.SetEscapePoints({FAR_OFF + Vec3(50, 0, 0)});  // beyond the ground's edge
+         Field::Command(field.AddSurvivor(FAR_OFF, 1));
+       },
+       {},
+       "computer survivor",
+       25,
+       Field::Role::Hunter},
       {"stunned with no end, while the buff gauge fills again",
        [](Field& field) { Field::Command(field.AddHunter(FAR_OFF)).isStun = true; },
        [&](Field& field) {
-         if (field.Match().countTime > 12 && field.Match().countTime < 12.02f) hunter(field).buffIndicatorValue = 1;
+         if (field.Match().countTime > 4 && field.Match().countTime < 4.02f) hunter(field).buffIndicatorValue = 1;
        },
-       "frozen by a stun"},
+       "frozen by a stun",
+       12},
       {"following the room nowhere",
        [](Field& field) {
          EnemyCubeController& remote = field.AddHunter(FAR_OFF);
@@ -76,12 +88,12 @@ TEST(UnitWatch, NamesEveryWayOfBeingStuck) {
        "is without ground"},
   };
   for (const Case& one : cases) {
-    Field field(Field::Role::Survivor);
+    Field field(one.role);
     one.setUp(field);
     const auto eachFrame = [&] {
       if (one.eachFrame) one.eachFrame(field);
     };
-    EXPECT_THAT(Watch(field, 25, eachFrame), HasSubstr(one.named)) << one.plant;
+    EXPECT_THAT(Watch(field, one.seconds, eachFrame), HasSubstr(one.named)) << one.plant;
   }
 }
 

@@ -11,6 +11,7 @@ constexpr float PARTIAL_DISTANCE = 0.5f;  // a path that ends farther than this 
 constexpr float TELEPORT_DISTANCE = 3;    // moved farther than this from outside, it plans afresh
 constexpr float OFF_MESH_DISTANCE = 0.01f;
 constexpr float GIVE_WAY_SHARE = 0.4f;  // of its stride, so that it always gains ground
+constexpr float KEEP_DISTANCE = 5;      // a chase moves its point about this far between two thoughts at most
 
 nav::Ground& TheGround() { return World::Get<nav::Ground>(); }
 
@@ -55,15 +56,19 @@ std::vector<Vec3> NavAgent::Corners() { return HasPath() ? route->Corners() : st
 float NavAgent::RemainingDistance() { return HasPath() ? route->Length() : 0; }
 
 // The search judges a way by the middles of the polygons' edges, so that from two places a few steps apart it can
-// choose the two ways round one obstacle in turn. So the way that it is on is kept, aimed at the new point, unless the
-// new one costs less.
+// choose the two ways round one obstacle in turn. So when it chases a point that has moved a little, the way that it
+// has been walking is kept, aimed at the new point, unless the new one costs less. A way that it has not set foot on
+// yet is never kept: whoever tries several destinations in turn gets each one's own way, whatever the order.
 void NavAgent::Plan() {
   const auto mesh = TheGround().MeshFor(agentType);
-  const bool isOnRoute = route && mesh && route->HoldsOn(*mesh) &&
+  const bool isOnRoute = route && mesh && hasWalked && route->HoldsOn(*mesh) &&
                          Length(Flat(route->Position() - GetNode().Position())) <= OFF_MESH_DISTANCE;
+  const bool isChase = Length(Flat(destination - plannedDestination)) <= KEEP_DISTANCE;
   knownPosition = GetNode().Position();
+  plannedDestination = destination;
+  hasWalked = false;
   auto fresh = mesh ? nav::Route::Plan(mesh, TheGround().Costs(), knownPosition, destination) : nullptr;
-  if (isOnRoute && fresh) {
+  if (isOnRoute && isChase && fresh) {
     auto kept = nav::Route::Aim(*route, TheGround().Costs(), destination);
     const bool isAsFar = Length(Flat(kept->Corners().back() - fresh->Corners().back())) <= PARTIAL_DISTANCE;
     if (isAsFar && kept->Price() <= fresh->Price()) fresh = std::move(kept);
@@ -93,6 +98,7 @@ void NavAgent::Walk(float seconds) {
   const Vec3 start = route->Position();
   GiveWay(pace * seconds);
   route->Advance(pace * seconds);
+  hasWalked = hasWalked || pace > 0;
   StandAt(route->Position());
   velocity = (route->Position() - start) / seconds;
   if (const Vec3 heading = Flat(velocity); !IsZero(heading)) {

@@ -36,8 +36,8 @@ class NavAgent : public Component {
   bool autoBraking = false;  // slows down towards the end of the path
   bool isStopped = false;    // stands still and keeps the path
 
-  // Plans the path at once, to the nearest point that it can reach. Of two ways there, it keeps the one that it is on
-  // unless the other costs less. False when it is disabled or has no mesh.
+  // Plans the path at once, to the nearest point that it can reach. Given a point a few metres from the last one, it
+  // keeps the way that it has been walking unless a new one costs less. False when it is disabled or has no mesh.
   bool SetDestination(Vec3 point);
   Vec3 Destination() const { return destination; }  // as it was last asked for
 
@@ -63,6 +63,8 @@ class NavAgent : public Component {
 
   std::unique_ptr<nav::Route> route;
   Vec3 destination;
+  Vec3 plannedDestination;  // the one that the route was planned for
+  bool hasWalked = false;   // along the route, since it was planned
   Vec3 knownPosition;  // of the node, when the route last agreed with it
   Vec3 velocity;
   float pace = 0;  // the speed that it has reached

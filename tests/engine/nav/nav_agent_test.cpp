@@ -144,6 +144,23 @@ TEST_F(Agent, StoppingKeepsThePathAndDisablingDropsIt) {
   EXPECT_NEAR(node.Position().x, 48, 0.7);
 }
 
+// Whoever tries several points in turn before taking a step gets the way to the last one that a fresh agent gets,
+// whichever way round the wall the one before it led.
+TEST_F(Agent, TakesTheSameWayToAPointWhateverItTriedBefore) {
+  AddBlock({0, 4, 0}, {40, 8, 2}, &stage);
+  NavAgent& fresh = AddAgent();
+  fresh.SetDestination(GOAL);
+  const std::vector<Vec3> way = fresh.Corners();
+  fresh.GetNode().Destroy();
+  for (const float side : {-1.0f, 1.0f}) {
+    NavAgent& agent = AddAgent();
+    agent.SetDestination(GOAL + Vec3(side * 4.5f, 0, 0));
+    agent.SetDestination(GOAL);
+    EXPECT_EQ(agent.Corners(), way) << "after a point on the side " << side;
+    agent.GetNode().Destroy();
+  }
+}
+
 TEST_F(Agent, TwoOnOneWaySpreadOutAndBothArrive) {
   NavAgent& first = AddAgent();
   NavAgent& second = AddAgent();
