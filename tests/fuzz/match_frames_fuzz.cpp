@@ -4,7 +4,8 @@
 // An input is up to eight frames, each after a two-byte length. They are handed to the dispatch as one batch, then one
 // frame of the game runs. A finding is a crash, a hang, any caught failure but an undecodable frame, a clock that a
 // frame moves past the match's end, a match that a batch ends without an event that may end it, a survivor's win
-// whose last treasure the room's frames freed, or a profile that changes before the result. Where a frame's text is "me", the local player's sender id takes its place.
+// whose last treasure the room's frames freed, or a profile that changes before the result. Where a frame's text is
+// "me", the local player's sender id takes its place.
 #include <memory>
 #include <set>
 
@@ -166,8 +167,11 @@ struct Look {
 Look LookNow() {
   const InGameManager& match = MatchView::Match();
   PlayerDataManager& profile = *PlayerDataManager::Instance();
-  return {match.IsStartGameEscaper() && !match.isEndGame, match.countTime, profile.GetHoldCoin(),
-          profile.GetHoldStone(), profile.GetHoltAvatarId().size(),
+  return {match.IsStartGameEscaper() && !match.isEndGame,
+          match.countTime,
+          profile.GetHoldCoin(),
+          profile.GetHoldStone(),
+          profile.GetHoltAvatarId().size(),
           static_cast<int>(match.gameStageController->GetNonReleaseTreasureIds().size())};
 }
 
@@ -195,8 +199,7 @@ void Check(const Arena& arena, const Look& before, const std::vector<std::string
     fuzz::Finding(
         fmt::format("{}: the match ended, though no frame may end it (caught {}, timed out {}, freed {}, "
                     "{} of them by the room, at {} s)",
-                    when, match.isMoxtarWin, !match.isEndGame, match.isTechnicalWin, arena.freedByRoom,
-                    now.countTime));
+                    when, match.isMoxtarWin, !match.isEndGame, match.isTechnicalWin, arena.freedByRoom, now.countTime));
   }
   if (now.coins != before.coins || now.stones != before.stones || now.avatars != before.avatars)
     fuzz::Finding(fmt::format("{}: the profile was paid during the match", when));

@@ -21,7 +21,8 @@ int main(int argumentCount, char** arguments) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   qb::Tally tally;
   while (tally.matches < matchCount) {
-    qb::PlaySitting(arguments[0], seed++, std::min(matchCount - tally.matches, qb::MATCHES_PER_SITTING), isVerbose, tally);
+    qb::PlaySitting(arguments[0], seed++, std::min(matchCount - tally.matches, qb::MATCHES_PER_SITTING), isVerbose,
+                    tally);
   }
   fmt::print("matches {} failures {} hunter_wins {} survivor_wins {}\n", tally.matches, tally.failures,
              tally.hunterWins, tally.survivorWins);

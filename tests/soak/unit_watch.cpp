@@ -22,7 +22,7 @@ constexpr float DISGUISE_PATIENCE_SECONDS = 45;
 constexpr float PROGRESS_DISTANCE = 3;  // from where it last made progress
 // The local unit's player turns aside at random when it is blocked, and only has to get somewhere at all.
 constexpr float LOCAL_PROGRESS_DISTANCE = 1;
-constexpr float PACING_DISTANCE = 6;  // walked inside that circle, it goes back and forth
+constexpr float PACING_DISTANCE = 6;   // walked inside that circle, it goes back and forth
 constexpr float ARRIVED_DISTANCE = 1;  // from its destination, a unit without a path has got there
 constexpr float FOLLOWED_DISTANCE = 0.5f;
 constexpr float GREATEST_HEIGHT = 25;  // above the ground

@@ -70,8 +70,7 @@ TEST(UnitWatch, NamesEveryWayOfBeingStuck) {
        [&](Field& field) {
          if (field.Match().countTime > 4 && field.Match().countTime < 4.02f) hunter(field).buffIndicatorValue = 1;
        },
-       "frozen by a stun",
-       12},
+       "frozen by a stun", 12},
       {"following the room nowhere",
        [](Field& field) {
          EnemyCubeController& remote = field.AddHunter(FAR_OFF);

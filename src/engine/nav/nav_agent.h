@@ -65,7 +65,7 @@ class NavAgent : public Component {
   Vec3 destination;
   Vec3 plannedDestination;  // the one that the route was planned for
   bool hasWalked = false;   // along the route, since it was planned
-  Vec3 knownPosition;  // of the node, when the route last agreed with it
+  Vec3 knownPosition;       // of the node, when the route last agreed with it
   Vec3 velocity;
   float pace = 0;  // the speed that it has reached
 };

@@ -46,8 +46,8 @@ TEST(Text, CountsCodePointsAndParsesWholeTextsOnly) {
 
 TEST(Dates, ReadEveryFormAsUtc) {
   const DateTime expected = FromCivil({2024, 5, 1, 8, 30, 0});
-  for (const char* form : {"2024-05-01T09:30:00+01:00", "2024-05-01T09:30:00+01", "2024-05-01T08:30:00.0000000Z",
-                           "2024/05/01 08:30:00"}) {
+  for (const char* form :
+       {"2024-05-01T09:30:00+01:00", "2024-05-01T09:30:00+01", "2024-05-01T08:30:00.0000000Z", "2024/05/01 08:30:00"}) {
     EXPECT_EQ(ParseDateTime(form), expected) << form;
   }
   for (const char* bad : {"", "soon", "2024-13-01", "2024-05-01 x", "2004-06-12T1~:00:0+:0900"})
