@@ -20,7 +20,7 @@ run_tests() {
 # without its fences, which ThreadSanitizer cannot follow; Asio's locks still order its threads.
 threads() {
   build thread test_engine test_net test_journey
-  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
+  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/thread_sanitizer.supp"
   # The software renderer's own threads are not instrumented, and look racy: let it draw on the calling thread.
   export LP_NUM_THREADS=0
   ctest --test-dir build/thread --parallel "$(jobs)" --output-on-failure -R '^(WebSocketTest|HttpTest)\.' "$@"
