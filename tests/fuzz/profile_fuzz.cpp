@@ -13,6 +13,7 @@
 #include "game/profile/player_data_manager.h"
 #include "game/profile/profile_keys.h"
 #include "game/profile/profile_text.h"
+#include "road_target.h"
 #include "support/game_driver.h"
 
 namespace qb {
@@ -75,45 +76,27 @@ void TryImport(std::span<const uint8_t> input) {
   if (isImported && !Profile().SetAllSaveData(before, false)) fuzz::Finding("the profile cannot be put back");
 }
 
-fuzz::Seeds Seeds() {
+}  // namespace
+
+fuzz::Seeds fuzz::RoadSeeds() {
   fuzz::Seeds seeds;
-  const auto add = [&](const std::string& name, uint8_t road, const std::vector<uint8_t>& rest) {
-    std::vector<uint8_t> input{road};
-    input.insert(input.end(), rest.begin(), rest.end());
-    seeds.emplace_back(name, input);
-  };
-  const auto text = [](const std::string& value) { return std::vector<uint8_t>(value.begin(), value.end()); };
   // Each row with a value of its kind, as the game writes it.
   Game();
   const std::vector<ExportRow> rows = ExportRows(Profile().GetRankingSeason());
   const std::optional<Json> exported = ParseJson(Profile().GetAllSaveData());
   for (size_t index = 0; index < rows.size(); ++index) {
-    std::vector<uint8_t> record{static_cast<uint8_t>(index)};
-    const std::string value = ScalarText(exported->at(rows[index].Name()));
-    record.insert(record.end(), value.begin(), value.end());
-    add("record-" + rows[index].Name(), 0, fuzz::Joined({record}));
+    const auto record = fuzz::WithRoad(static_cast<uint8_t>(index), ScalarText(exported->at(rows[index].Name())));
+    seeds.emplace_back("record-" + rows[index].Name(), fuzz::WithRoad(0, fuzz::Joined({record})));
   }
-  add("import-whole", 1, text(Profile().GetAllSaveData()));
-  add("import-nothing", 1, text(R"({"elsewhere":"1"})"));
+  seeds.emplace_back("import-whole", fuzz::WithRoad(1, Profile().GetAllSaveData()));
+  seeds.emplace_back("import-nothing", fuzz::WithRoad(1, R"({"elsewhere":"1"})"));
   return seeds;
 }
 
-}  // namespace
-}  // namespace qb
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  qb::fuzz::WriteSeedsIfAsked(qb::Seeds);
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace qb;
-  if (size == 0) return 0;
-  static const auto* failures = new fuzz::FailureCheck([] { return false; });
-  (void)failures;
+void fuzz::PlayRoad(uint8_t road, std::span<const uint8_t> rest) {
   Game();
-  const std::span<const uint8_t> rest(data + 1, size - 1);
-  data[0] % 2 == 0 ? TryRecords(rest) : TryImport(rest);
+  road % 2 == 0 ? TryRecords(rest) : TryImport(rest);
   Game().TakeFailures();
-  return 0;
 }
+
+}  // namespace qb

@@ -22,6 +22,7 @@
 #include "game/panels/records/ranking_board_data.h"
 #include "game/panels/settings/config_panel_manager.h"
 #include "game/profile/player_data_manager.h"
+#include "road_target.h"
 #include "support/game_driver.h"
 
 namespace qb {
@@ -134,7 +135,9 @@ using Question = void (*)(const std::string& reply);
 const Question QUESTIONS[] = {AskStatus,   AskBoards, AskMinScores,   AskRoomId,        AskCustomRoomId,
                               AskRoomHost, AskTime,   AskObjectStore, AskCollaboration, AskMigration};
 
-fuzz::Seeds Seeds() {
+}  // namespace
+
+fuzz::Seeds fuzz::RoadSeeds() {
   const std::pair<int, std::string> replies[] = {
       {0, R"({"AppVersion":")" + Settings{}.version + R"(","RelayLB":true,"EndPoint":"rooms.test"})"},
       {1, R"({"MoxtarFinish":[{"name":"A","score":"12","playerId":"1"}],"HomeRun":{"1":"3|B"}})"},
@@ -153,31 +156,18 @@ fuzz::Seeds Seeds() {
   fuzz::Seeds seeds;
   int count = 0;
   for (const auto& [question, reply] : replies) {
-    std::vector<uint8_t> input{static_cast<uint8_t>(question)};
-    input.insert(input.end(), reply.begin(), reply.end());
-    seeds.emplace_back("reply-" + std::to_string(count++), input);
+    seeds.emplace_back("reply-" + std::to_string(count++), fuzz::WithRoad(static_cast<uint8_t>(question), reply));
   }
   return seeds;
 }
 
-}  // namespace
-}  // namespace qb
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  qb::fuzz::WriteSeedsIfAsked(qb::Seeds);
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  using namespace qb;
-  if (size == 0) return 0;
-  static const auto* failures = new fuzz::FailureCheck([] { return false; });
-  (void)failures;
+void fuzz::PlayRoad(uint8_t question, std::span<const uint8_t> reply) {
   Home& home = ReadyHome();
   ++home.inputs;
-  *home.answer = std::string(reinterpret_cast<const char*>(data) + 1, size - 1);
-  QUESTIONS[data[0] % std::size(QUESTIONS)](*home.answer);
+  *home.answer = std::string(reply.begin(), reply.end());
+  QUESTIONS[question % std::size(QUESTIONS)](*home.answer);
   home.game->RunFrames(FRAMES_FOR_ANSWERS);
   home.game->TakeFailures();
-  return 0;
 }
+
+}  // namespace qb
