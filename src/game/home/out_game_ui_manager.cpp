@@ -100,7 +100,8 @@ void OutGameUIManager::CloseHoldItemFlavorPanel() {
 }
 
 bool OutGameUIManager::IsHoldItemFlavorPanelOpen() const {
-  return std::ranges::any_of(holdItemIcons, [](const Ref<HoldItemController>& icon) { return icon->IsFlavorPanelOpen(); });
+  return std::ranges::any_of(holdItemIcons,
+                             [](const Ref<HoldItemController>& icon) { return icon->IsFlavorPanelOpen(); });
 }
 
 void OutGameUIManager::RefreshTopMoxtarList(int scrollMoxtarId) { topPanel->RefleshMoxtarList(scrollMoxtarId); }

@@ -75,7 +75,7 @@ void ConfigPanelManager::OnClickBackButton() {
 }
 
 // The panel stays while a migration is under way: it is the only place where the id can appear. A question about it
-// takes the back key before the panel. Otherwise a list, a page or a pop-up of the panel goes first, and then the panel.
+// takes the back key first. Otherwise a list, a page or a pop-up of the panel goes first, and then the panel.
 void ConfigPanelManager::OnBackKey() {
   if (Common().IsLoading()) return;
   if (migrateIdDispPanel->IsActive()) return CloseMigratePanel();  // It asks first.
