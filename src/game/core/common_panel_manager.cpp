@@ -29,11 +29,15 @@ void CommonPanelManager::OnCreate() {
   }
 }
 
-// What is open over a panel takes the back key before the panel does: help pages close, and the confirmation pop-up
-// waits for its answer, with the panel under it.
+// What lies on top takes the back key before the panel under it. The pop-up, which lies over everything, is cancelled
+// as its cross would cancel it, and without a cross it waits for its answer; then help pages close.
 void CommonPanelManager::OnFrame() {
-  if (!Input::WasPressed(Key::Back) || CloseHelp() || commonPopUpPanel->IsActive()) return;
-  Call(backButtonAction);
+  if (!Input::WasPressed(Key::Back)) return;
+  if (commonPopUpPanel->IsActive()) {
+    if (commonPopUpCanselButton->IsActive()) OnClickCancelButtonCommonPopUp();
+    return;
+  }
+  if (!CloseHelp()) Call(backButtonAction);
 }
 
 void CommonPanelManager::OpenCommonPopUp(const std::string& popupText, std::function<void(bool)> act,

@@ -48,7 +48,7 @@ class CommonPanelManager : public SceneSingleton<CommonPanelManager> {
   void LoadOutGameScene(Action callback = {});
   bool isLoadSceneCompleted = false;  // The new scene sets it when it is ready.
 
-  // --- The back key. Each panel takes it over when it is shown. Open help pages and the pop-up take it first.
+  // --- The back key. Each panel takes it over when it is shown. The pop-up takes it first, and then help pages.
   void SetBackButtonEvent(Action act) { backButtonAction = std::move(act); }
   Action backButtonAction;
 

@@ -1,5 +1,7 @@
 #include "game/home/out_game_ui_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/lists.h"
 #include "engine/render/camera.h"
 #include "game/core/data/game_datas.h"
@@ -95,6 +97,11 @@ void OutGameUIManager::SetHoldItems() {
 
 void OutGameUIManager::CloseHoldItemFlavorPanel() {
   for (const auto& icon : holdItemIcons) icon->CloseFlavorPanel();
+}
+
+bool OutGameUIManager::IsHoldItemFlavorPanelOpen() const {
+  return std::ranges::any_of(holdItemIcons,
+                             [](const Ref<HoldItemController>& icon) { return icon->IsFlavorPanelOpen(); });
 }
 
 void OutGameUIManager::RefreshTopMoxtarList(int scrollMoxtarId) { topPanel->RefleshMoxtarList(scrollMoxtarId); }

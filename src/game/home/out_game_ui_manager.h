@@ -42,6 +42,7 @@ class OutGameUIManager : public SceneSingleton<OutGameUIManager> {
   // --- For the panels that change what the player holds.
   void SetHoldItems();
   void CloseHoldItemFlavorPanel();
+  bool IsHoldItemFlavorPanelOpen() const;
   void RefreshTopMoxtarList(int scrollMoxtarId);
   void RefleshTopSurvivorList();
 

@@ -39,8 +39,8 @@ TEST(BackKey, ClosesAViewerOrPopUpBeforeItsPanel) {
   }
 }
 
-// The pop-up waits for its answer, and the panel under it stays: a notice over the lottery, and the question to quit.
-TEST(BackKey, LeavesTheConfirmationPopUpAndThePanelUnderIt) {
+// The pop-up is cancelled as its cross would cancel it, and the panel under it stays.
+TEST(BackKey, CancelsTheConfirmationPopUpAndLeavesThePanelUnderIt) {
   HomeDriver game;
   Profile().SetNotFirstMoveGachaPanel(true);
   game.Enter();
@@ -48,17 +48,11 @@ TEST(BackKey, LeavesTheConfirmationPopUpAndThePanelUnderIt) {
   game.Tap("Normal/Draw");
   ASSERT_EQ(game.Notice(), Localized("COIN_NOT_ENOUGH"));
   game.HitKey(Key::Back);
-  EXPECT_EQ(game.Notice(), Localized("COIN_NOT_ENOUGH"));
+  EXPECT_EQ(game.Notice(), "");
   EXPECT_TRUE(game.IsShown("LotteryPanel"));
-  game.Tap("CommonPopUp/Ok");
-
   game.HitKey(Key::Back);
   game.WaitFor("TopPanel/Play");
-  game.HitKey(Key::Back);
-  ASSERT_EQ(game.Notice(), Localized("ASL_END_GAME"));
-  game.HitKey(Key::Back);
-  EXPECT_EQ(game.Notice(), Localized("ASL_END_GAME"));
-  EXPECT_FALSE(World::Current().IsQuitRequested());
+  EXPECT_EQ(game.Notice(), "");
 }
 
 TEST(BackKey, HelpPagesCloseWithTheirPanel) {

@@ -196,7 +196,9 @@ TEST(Migration, TheBackKeyNeverHidesTheId) {
   Veteran game(peer.Attach());
   SlowServer& server = SlowServer::Install();
   game.Tap("MigratePopUp/Create");
-  game.HitKey(Key::Back);
+  game.HitKey(Key::Back);  // The question is cancelled, and the pop-up under it stays.
+  EXPECT_EQ(game.Notice(), "");
+  game.Tap("MigratePopUp/Create");
   game.Tap("CommonPopUp/Ok");
   game.HitKey(Key::Back);
   server.answer({true, "012345"});
@@ -205,7 +207,8 @@ TEST(Migration, TheBackKeyNeverHidesTheId) {
 
   game.HitKey(Key::Back);
   EXPECT_EQ(game.Notice(), Localized("MIGRATE_ID_SS_REMIND"));
-  game.Tap("PopUps/Close");
+  game.HitKey(Key::Back);
+  EXPECT_EQ(game.Notice(), "");
   game.WaitFor("IdPage/Copy");
   EXPECT_EQ(game.TextOf("IdPage/Id"), "012345");
 }

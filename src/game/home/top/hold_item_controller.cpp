@@ -30,4 +30,6 @@ void HoldItemController::CloseFlavorPanel() {
   if (itemFlavorTextPanel) itemFlavorTextPanel->SetActive(false);
 }
 
+bool HoldItemController::IsFlavorPanelOpen() const { return itemFlavorTextPanel && itemFlavorTextPanel->IsLive(); }
+
 }  // namespace qb

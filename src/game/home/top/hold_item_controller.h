@@ -16,6 +16,7 @@ class HoldItemController : public Component {
   void SetUp(int itemId);  // Shows the icon.
   void OnClickIcon();
   void CloseFlavorPanel();
+  bool IsFlavorPanelOpen() const;
 
   // --- Wired by the scene.
   Ref<OutGameUIManager> outGameUIManager;

@@ -5,6 +5,7 @@
 #include "engine/ui/input_field.h"
 #include "game/core/data/game_datas.h"
 #include "game/core/define.h"
+#include "game/core/widgets/common_scroll_pop_up_controller.h"
 #include "game/home/out_game_ui_manager.h"
 #include "game/home/purse.h"
 #include "game/home/services.h"
@@ -25,6 +26,16 @@ void ShowOnly(Node& parent, const Node* chosen) {
 void TopPanelManager::ShowPopUp(Node& popUp) {
   ShowOnly(*popupPanelBase, &popUp);
   popupPanelBase->SetActive(true);
+}
+
+// As the pop-up's own cross or cancel does. The unlock's result and the candidacy's explanation have only an OK, and
+// wait for it.
+void TopPanelManager::CloseShownPopUp() {
+  if (unlockPopup->IsActive()) return CloseUnlockPopUp();
+  CommonScrollPopUpController& titles = *RankDetailPopup->commonScrollPopUpPanel;
+  if (titles.GetNode().IsActive()) return titles.CloseTitlePanel();
+  if (purchasResultPopup->IsActive() || candidacySurvivorPopUp->IsActive()) return;
+  OnClickCanselInputPopup();
 }
 
 void TopPanelManager::ShowInputPage(Node& page) {

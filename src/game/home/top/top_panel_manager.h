@@ -36,6 +36,9 @@ class TopPanelManager : public HomePanel {
   // --- The small buttons, and what all pop-ups share (top_panel_manager.cpp).
   void OnClickInputSubmitButton();
   void OnClickCanselInputPopup();  // Closes whichever pop-up is open.
+  // What lies on top closes, as its own cross or cancel would close it; with nothing open, the player is asked whether
+  // to quit.
+  void OnBackKey();
   void ClosePopUpBase() { popupPanelBase->SetActive(false); }
   void OnClickRankButton();
   void OnClickRankDescription();
@@ -175,6 +178,7 @@ class TopPanelManager : public HomePanel {
   using Cells = std::vector<MoxtarCellDto>;
 
   void ShowPopUp(Node& popUp);
+  void CloseShownPopUp();
   void ShowInputPage(Node& page);
   void AskForText(std::string_view titleKey, const std::string& text, Action submit);
   // The common pop-up outlives this panel; its answers are dropped when the panel is gone.

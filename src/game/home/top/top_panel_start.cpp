@@ -40,7 +40,9 @@ void TopPanelManager::OnCreate() { Guard(ReadUnitCopies); }
 void TopPanelManager::OnEnable() {
   Guard([&] {
     Common().OpenCoinPanel();
-    Common().SetBackButtonEvent(AskToQuit);
+    Common().SetBackButtonEvent([self = Ref(this)] {
+      if (self) self->OnBackKey();
+    });
     ShowBalances();
     CloseFlaverTextPanel();
     Audio().SwitchAudioListener(true);
@@ -48,6 +50,14 @@ void TopPanelManager::OnEnable() {
     if (General().isRankUpRecently) rankIconAnimation->Play();  // Hiding the panel stops it.
     DailyBonus();
   });
+}
+
+void TopPanelManager::OnBackKey() {
+  if (popupPanelBase->IsActive()) return CloseShownPopUp();
+  if (flaverTextPanel->IsActive()) return CloseFlaverTextPanel();
+  OutGameUIManager& switcher = *OutGameUIManager::Instance();
+  if (switcher.IsHoldItemFlavorPanelOpen()) return switcher.CloseHoldItemFlavorPanel();
+  AskToQuit();
 }
 
 void TopPanelManager::OnDisable() {

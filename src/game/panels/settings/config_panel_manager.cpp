@@ -74,10 +74,10 @@ void ConfigPanelManager::OnClickBackButton() {
   OutGameUIManager::Instance()->OpenTopPanel();
 }
 
-// The panel stays while a migration is being asked about or under way: it is the only place where the id can appear.
-// Otherwise a list, a page or a pop-up of the panel goes first, and then the panel.
+// The panel stays while a migration is under way: it is the only place where the id can appear. A question about it
+// takes the back key first. Otherwise a list, a page or a pop-up of the panel goes first, and then the panel.
 void ConfigPanelManager::OnBackKey() {
-  if (Common().IsLoading() || (migratePanel->IsActive() && Common().commonPopUp->IsLive())) return;
+  if (Common().IsLoading()) return;
   if (migrateIdDispPanel->IsActive()) return CloseMigratePanel();  // It asks first.
   if (outGameCommonPanelManager->outGameCommonPopupPanel->IsLive()) {
     return outGameCommonPanelManager->CloseCommonPopUpPanel();
