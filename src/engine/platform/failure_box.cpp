@@ -1,0 +1,58 @@
+// The box that tells the player why the game cannot go on. It is shown by a process of its own, which ends with the
+// game's: the desktop's box is a process too, and would otherwise stay on the screen with no game behind it.
+#include <SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <langinfo.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <string_view>
+
+#include "engine/base/text.h"
+#include "engine/platform/window.h"
+
+namespace qb {
+namespace {
+
+// The box breaks lines only where the text does. 72 columns of its font take about 500 pixels.
+constexpr int BOX_COLUMNS = 72;
+
+// In the box's own process, which leads a group of its own: whatever the box starts belongs to that group too.
+void EndTheGroup(int) { kill(0, SIGKILL); }
+
+// The box draws text in the desktop's language, and shows nothing past the first letter that its encoding lacks:
+// a path in kana under a plain or missing locale would be cut short.
+void ChooseALanguageThatSpellsEverything() {
+  if (!std::setlocale(LC_ALL, "") || std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
+    setenv("LC_ALL", "C.UTF-8", 1);
+  }
+}
+
+[[noreturn]] void ShowBox(pid_t game, const std::string& title, const std::string& text) {
+  setpgid(0, 0);
+  struct sigaction ending = {};
+  ending.sa_handler = EndTheGroup;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &ending, nullptr);
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != game) _exit(EXIT_SUCCESS);  // The game ended before this process could ask to hear of it.
+  ChooseALanguageThatSpellsEverything();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text::Wrap(text, BOX_COLUMNS).c_str(), nullptr);
+  _exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+void Window::ShowFailure(const std::string& title, const std::string& text) {
+  const pid_t game = getpid();
+  const pid_t box = fork();
+  if (box == 0) ShowBox(game, title, text);
+  if (box < 0) return;  // The line on standard error has to do.
+  while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace qb
