@@ -30,6 +30,12 @@ std::optional<Number> Parse(std::string_view text) {
   return value;
 }
 
+// Small kana and the long vowel mark, which Japanese does not begin a line with.
+bool IsNoLineStart(char32_t letter) {
+  constexpr std::u32string_view SMALL_KANA = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+  return SMALL_KANA.find(letter) != std::u32string_view::npos || (letter >= 0x31F0 && letter <= 0x31FF);
+}
+
 }  // namespace
 
 std::u32string Decode(std::string_view utf8) {
@@ -111,6 +117,9 @@ std::string Wrap(std::string_view text, int columns) {
   std::string breaks(letters.size(), LINEBREAK_NOBREAK);
   init_linebreak();
   set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(letters.data()), letters.size(), nullptr, breaks.data());
+  for (size_t i = 0; i + 1 < letters.size(); ++i) {
+    if (IsNoLineStart(letters[i + 1]) && breaks[i] == LINEBREAK_ALLOWBREAK) breaks[i] = LINEBREAK_NOBREAK;
+  }
   const auto widthOf = [](char32_t letter) { return std::max(0, utf8proc_charwidth(static_cast<int32_t>(letter))); };
   std::u32string wrapped;
   std::u32string line;

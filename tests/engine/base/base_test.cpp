@@ -52,7 +52,9 @@ TEST(Text, WrapsAtSpacesSlashesAndBetweenKanaAndCutsOnlyWhatCannotBreak) {
   } cases[] = {
       {"cannot keep the damaged journal", 12, "cannot keep\nthe damaged\njournal"},
       {"of /home/ada/games/quellbrook: full", 16, "of /home/ada/\ngames/\nquellbrook: full"},
-      {"保存先のフォルダ", 6, "保存先\nのフォ\nルダ"},  // two columns each; no line starts with a small kana
+      {"保存先のフォルダ", 6, "保存先\nのフォ\nルダ"},  // two columns each
+      {"ゲームのフォルダ", 10, "ゲームの\nフォルダ"},   // no line starts with a small kana
+      {"エイダのデータ", 10, "エイダの\nデータ"},       // nor with a long vowel
       {"사용자 데이터 보관함", 8, "사용자\n데이터\n보관함"},
       {"abcdefghij", 4, "abcd\nefgh\nij"},
       {"kept\nas  it is", 40, "kept\nas  it is"},
