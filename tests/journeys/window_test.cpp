@@ -170,7 +170,7 @@ TEST_F(RealWindow, ANewPlayerGetsIntoAMatchAndIsRememberedNextTime) {
 // The disk fills while the game runs. The draw is not made, the screen says why, and after a restart the balances are
 // what the screen showed.
 TEST_F(RealWindow, ADrawOnAFullDiskSaysSoAndIsNotMade) {
-  const SmallDisk disk(4 * 1024 * 1024);
+  const SmallDisk disk(size_t{4} * 1024 * 1024);
   if (!disk.IsMounted()) GTEST_SKIP() << "this machine does not allow mounting; the lottery's tests inject the failure";
   profileFolder = disk.Path();
   Prepare([](PlayerDataManager& player) {
@@ -286,7 +286,7 @@ TEST(RefusalBox, FitsTheScreenAndEndsWithTheGame) {
   const glm::ivec2 screenSize{1280, 720};
   const VirtualDisplay display{screenSize};
   const TempFolder folder;
-  std::ofstream(folder.path / "saves");
+  std::ofstream(folder.path / "saves").put(0);  // a file where the game would want a folder
   const std::string deepFolder =
       (folder.path / "saves" / "the games of Ada Lovelace, kept in a folder with a long name" /
        "ゲームのセーブデータをしまっておくためのとても長い名前のフォルダ" / "사용자 데이터 보관함" / "quellbrook")

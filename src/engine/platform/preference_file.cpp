@@ -155,7 +155,7 @@ fs::path PreferenceFile::FreeName() const {
 
 fs::path PreferenceFile::SetAside() {
   database.reset();
-  const fs::path target = FreeName();
+  fs::path target = FreeName();
   for (const char* suffix : {JOURNAL_SUFFIX, ""}) {
     if (fs::exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(target, suffix));
   }

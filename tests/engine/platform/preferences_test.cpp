@@ -157,7 +157,7 @@ TEST_F(PreferencesTest, SavesTogetherAllOrNothing) {
 }
 
 TEST_F(PreferencesTest, TellsAFullDiskFromAReadOnlyOne) {
-  const SmallDisk disk(256 * 1024);
+  const SmallDisk disk(size_t{256} * 1024);
   if (!disk.IsMounted()) GTEST_SKIP() << "this machine does not allow mounting; the injected failures cover it";
   {
     Preferences store;
@@ -255,7 +255,7 @@ TEST_F(PreferencesTest, SetsAsideAJournalThatHeldSavesItCouldNotTake) {
 
 // A kept copy is whole, or it is not there: a disk too full for it must leave no part of it looking like one.
 TEST_F(PreferencesTest, KeepsAJournalWholeOrNotAtAll) {
-  const SmallDisk disk(256 * 1024);
+  const SmallDisk disk(size_t{256} * 1024);
   if (!disk.IsMounted()) GTEST_SKIP() << "this machine does not allow mounting";
   const fs::path profile = disk.Path() / "profile";
   {
