@@ -47,6 +47,17 @@ bool LookAlike(const Bitmap& one, const Bitmap& other, Rect area) {
   return static_cast<float>(alike) >= NEARLY_ALL * static_cast<float>(all);
 }
 
+// Whether what is drawn on a black screen keeps off its left and right edges.
+bool IsWithinTheEdges(const Bitmap& screen) {
+  for (int y = 0; y < screen.height; ++y) {
+    for (const int x : {0, screen.width - 1}) {
+      const Pixel pixel = screen.At(x, y);
+      if (pixel.r + pixel.g + pixel.b > 0) return false;
+    }
+  }
+  return true;
+}
+
 class RealWindow : public testing::Test {
  protected:
   // Makes the same change to the program's profile and to the twin's.
@@ -241,6 +252,7 @@ TEST_F(RealWindow, ARefusalAtStartIsShownInAMessageBox) {
     return std::ranges::any_of(screen.pixels, [](const Pixel& pixel) { return pixel.r + pixel.g + pixel.b > 0; });
   });
   SavePng(display.Look(), ChildProcess::Sibling("../screens/refusal_message_box.png"));
+  EXPECT_TRUE(IsWithinTheEdges(display.Look())) << "even on a small screen";
   EXPECT_FALSE(program->HasEnded());
   display.Use({"windowfocus", "--sync", box, "key", "Return"});
   display.Await("the program to end", [&] { return program->HasEnded(); });
@@ -308,17 +320,7 @@ TEST(RefusalBox, FitsTheScreenAndEndsWithTheGame) {
     const std::vector<pid_t> box = LiveDescendantsOf(program.Id());
     EXPECT_FALSE(box.empty());
     if (signal == SIGTERM) SavePng(screen, ChildProcess::Sibling("../screens/refusal_box_1280.png"));
-    int left = screenSize.x, right = -1;
-    for (int y = 0; y < screenSize.y; ++y) {
-      for (int x = 0; x < screenSize.x; ++x) {
-        const Pixel pixel = screen.At(x, y);
-        if (pixel.r + pixel.g + pixel.b == 0) continue;
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-    }
-    EXPECT_GT(left, 0);
-    EXPECT_LT(right, screenSize.x - 1);
+    EXPECT_TRUE(IsWithinTheEdges(screen));
 
     program.Signal(signal);
     EXPECT_EQ(program.Wait(), 128 + signal);

@@ -7,6 +7,7 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -18,8 +19,20 @@
 namespace qb {
 namespace {
 
-// The box breaks lines only where the text does. 72 columns of its font take about 500 pixels.
-constexpr int BOX_COLUMNS = 72;
+// The box breaks lines only where the text does, and its small fixed font takes about 7 pixels a column.
+constexpr int MOST_COLUMNS = 72;
+constexpr int FEWEST_COLUMNS = 24;
+constexpr int PIXELS_PER_COLUMN = 8;  // room for a somewhat larger font
+constexpr int BOX_MARGINS = 80;       // in pixels, on both sides together
+
+int ColumnsThatFit() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return MOST_COLUMNS;
+  SDL_Rect screen{};
+  const bool isKnown = SDL_GetDisplayBounds(0, &screen) == 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!isKnown) return MOST_COLUMNS;
+  return std::clamp((screen.w - BOX_MARGINS) / PIXELS_PER_COLUMN, FEWEST_COLUMNS, MOST_COLUMNS);
+}
 
 // In the box's own process, which leads a group of its own: whatever the box starts belongs to that group too.
 void EndTheGroup(int) { kill(0, SIGKILL); }
@@ -40,7 +53,7 @@ void ChooseALanguageThatSpellsEverything() {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (getppid() != game) _exit(EXIT_SUCCESS);  // The game ended before this process could ask to hear of it.
   ChooseALanguageThatSpellsEverything();
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text::Wrap(text, BOX_COLUMNS).c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text::Wrap(text, ColumnsThatFit()).c_str(), nullptr);
   _exit(EXIT_SUCCESS);
 }
 
