@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "engine/base/text.h"
@@ -24,9 +26,18 @@ constexpr int MOST_COLUMNS = 72;
 constexpr int FEWEST_COLUMNS = 24;
 constexpr int PIXELS_PER_COLUMN = 8;  // room for a somewhat larger font
 constexpr int BOX_MARGINS = 80;       // in pixels, on both sides together
+constexpr const char* DISPLAY_VARIABLES[] = {"DISPLAY", "WAYLAND_DISPLAY"};
 
+bool HasADisplay() {
+  return std::any_of(std::begin(DISPLAY_VARIABLES), std::end(DISPLAY_VARIABLES), [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  });
+}
+
+// Without a display, asking for one would only put the video library's complaints on standard error.
 int ColumnsThatFit() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return MOST_COLUMNS;
+  if (!HasADisplay() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return MOST_COLUMNS;
   SDL_Rect screen{};
   const bool isKnown = SDL_GetDisplayBounds(0, &screen) == 0;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
