@@ -21,6 +21,7 @@ class ChildProcess {
   void WriteLine(const std::string& line);
   std::string ReadLine();  // Throws when the program has ended instead.
 
+  pid_t Id() const { return id; }
   void Signal(int signal);
   bool HasEnded();
   // Ends its input and waits. Gives its exit code, or 128 and the signal that ended it.

@@ -5,6 +5,11 @@
 #include <fmt/format.h>
 
 #include <csignal>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
 
 #include "engine/platform/platform.h"
 #include "game/core/settings.h"
@@ -40,6 +45,17 @@ bool LookAlike(const Bitmap& one, const Bitmap& other, Rect area) {
     }
   }
   return static_cast<float>(alike) >= NEARLY_ALL * static_cast<float>(all);
+}
+
+// Whether what is drawn on a black screen keeps off its left and right edges.
+bool IsWithinTheEdges(const Bitmap& screen) {
+  for (int y = 0; y < screen.height; ++y) {
+    for (const int x : {0, screen.width - 1}) {
+      const Pixel pixel = screen.At(x, y);
+      if (pixel.r + pixel.g + pixel.b > 0) return false;
+    }
+  }
+  return true;
 }
 
 class RealWindow : public testing::Test {
@@ -165,7 +181,7 @@ TEST_F(RealWindow, ANewPlayerGetsIntoAMatchAndIsRememberedNextTime) {
 // The disk fills while the game runs. The draw is not made, the screen says why, and after a restart the balances are
 // what the screen showed.
 TEST_F(RealWindow, ADrawOnAFullDiskSaysSoAndIsNotMade) {
-  const SmallDisk disk(4 * 1024 * 1024);
+  const SmallDisk disk(size_t{4} * 1024 * 1024);
   if (!disk.IsMounted()) GTEST_SKIP() << "this machine does not allow mounting; the lottery's tests inject the failure";
   profileFolder = disk.Path();
   Prepare([](PlayerDataManager& player) {
@@ -236,10 +252,82 @@ TEST_F(RealWindow, ARefusalAtStartIsShownInAMessageBox) {
     return std::ranges::any_of(screen.pixels, [](const Pixel& pixel) { return pixel.r + pixel.g + pixel.b > 0; });
   });
   SavePng(display.Look(), ChildProcess::Sibling("../screens/refusal_message_box.png"));
+  EXPECT_TRUE(IsWithinTheEdges(display.Look())) << "even on a small screen";
   EXPECT_FALSE(program->HasEnded());
   display.Use({"windowfocus", "--sync", box, "key", "Return"});
   display.Await("the program to end", [&] { return program->HasEnded(); });
   EXPECT_EQ(program->Wait(), 1);
+}
+
+// The processes that `parent` started, and theirs, that have not yet ended.
+std::vector<pid_t> LiveDescendantsOf(pid_t parent) {
+  std::multimap<pid_t, pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    std::istringstream rest(line.substr(line.rfind(')') + 1));
+    char state = 0;
+    pid_t parentId = 0;
+    if (rest >> state >> parentId && state != 'Z') children.emplace(parentId, std::atoi(line.c_str()));
+  }
+  std::vector<pid_t> found;
+  std::vector<pid_t> next{parent};
+  while (!next.empty()) {
+    const pid_t id = next.back();
+    next.pop_back();
+    for (auto [child, end] = children.equal_range(id); child != end; ++child) {
+      found.push_back(child->second);
+      next.push_back(child->second);
+    }
+  }
+  return found;
+}
+
+bool HaveEnded(const std::vector<pid_t>& processes) {
+  return std::ranges::all_of(processes, [](pid_t id) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", id));
+    std::string line;
+    return !std::getline(stat, line) || line.substr(line.rfind(')') + 2, 1) == "Z";
+  });
+}
+
+// A refusal as long as a deep data folder makes it: the whole of it shows on a small screen, and whatever ends the game
+// ends the box.
+TEST(RefusalBox, FitsTheScreenAndEndsWithTheGame) {
+  const glm::ivec2 screenSize{1280, 720};
+  const VirtualDisplay display{screenSize};
+  const TempFolder folder;
+  std::ofstream(folder.path / "saves").put(0);  // a file where the game would want a folder
+  const std::string deepFolder =
+      (folder.path / "saves" / "the games of Ada Lovelace, kept in a folder with a long name" /
+       "ゲームのセーブデータをしまっておくためのとても長い名前のフォルダ" / "사용자 데이터 보관함" / "quellbrook")
+          .string();
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {
+    SCOPED_TRACE(strsignal(signal));
+    ChildProcess program(display.Showing({NO_LEAK_CHECK, "ALSOFT_DRIVERS=null", "sh", "-c", R"(exec "$0" "$@" 2>&1)",
+                                          ChildProcess::Sibling("quellbrook"), "--data-dir", deepFolder}));
+    EXPECT_THAT(program.ReadLine(), testing::HasSubstr("Not a directory"));
+    Bitmap screen = display.Look();
+    display.Await("the message box to be drawn whole", [&] {
+      std::this_thread::sleep_for(100ms);
+      Bitmap again = display.Look();
+      const bool isStill = again.pixels == screen.pixels;
+      screen = std::move(again);
+      return isStill &&
+             std::ranges::any_of(screen.pixels, [](const Pixel& pixel) { return pixel.r + pixel.g + pixel.b > 0; });
+    });
+    const std::vector<pid_t> box = LiveDescendantsOf(program.Id());
+    EXPECT_FALSE(box.empty());
+    if (signal == SIGTERM) SavePng(screen, ChildProcess::Sibling("../screens/refusal_box_1280.png"));
+    EXPECT_TRUE(IsWithinTheEdges(screen));
+
+    program.Signal(signal);
+    EXPECT_EQ(program.Wait(), 128 + signal);
+    const auto limit = std::chrono::steady_clock::now() + 5s;
+    while (!HaveEnded(box) && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(HaveEnded(box)) << box.size() << " processes of the box are left";
+  }
 }
 
 }  // namespace

@@ -28,12 +28,17 @@ class SmallDisk {
   bool IsMounted() const { return isMounted; }
   const std::filesystem::path& Path() const { return folder.path; }
 
-  // Takes every byte that is left, until Free.
-  void Fill() const {
-    std::ofstream filler(Path() / "filler", std::ios::binary | std::ios::app);
-    const std::string block(4096, 'f');
-    while (filler.write(block.data(), block.size()).flush()) {
+  // Takes every byte that is left but `leaving`, until Free.
+  void Fill(size_t leaving = 0) const {
+    const std::filesystem::path filler = Path() / "filler";
+    {
+      std::ofstream stream(filler, std::ios::binary | std::ios::app);
+      const std::string block(4096, 'f');
+      while (stream.write(block.data(), block.size()).flush()) {
+      }
     }
+    const auto size = std::filesystem::file_size(filler);
+    std::filesystem::resize_file(filler, size > leaving ? size - leaving : 0);
   }
   void Free() const { std::filesystem::remove(Path() / "filler"); }
 

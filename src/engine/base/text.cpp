@@ -1,7 +1,9 @@
 #include "engine/base/text.h"
 
+#include <linebreak.h>
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -26,6 +28,12 @@ std::optional<Number> Parse(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// Small kana and the long vowel mark, which Japanese does not begin a line with.
+bool IsNoLineStart(char32_t letter) {
+  constexpr std::u32string_view SMALL_KANA = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｧｨｩｪｫｬｭｮｯｰ";
+  return SMALL_KANA.find(letter) != std::u32string_view::npos || (letter >= 0x31F0 && letter <= 0x31FF);
 }
 
 }  // namespace
@@ -102,6 +110,43 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
     joined += piece;
   }
   return joined;
+}
+
+std::string Wrap(std::string_view text, int columns) {
+  const std::u32string letters = Decode(text);
+  std::string breaks(letters.size(), LINEBREAK_NOBREAK);
+  init_linebreak();
+  set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(letters.data()), letters.size(), nullptr, breaks.data());
+  for (size_t i = 0; i + 1 < letters.size(); ++i) {
+    if (IsNoLineStart(letters[i + 1]) && breaks[i] == LINEBREAK_ALLOWBREAK) breaks[i] = LINEBREAK_NOBREAK;
+  }
+  const auto widthOf = [](char32_t letter) { return std::max(0, utf8proc_charwidth(static_cast<int32_t>(letter))); };
+  std::u32string wrapped;
+  std::u32string line;
+  int width = 0;
+  size_t lastBreak = 0;  // where the line may end; 0 for nowhere
+  const auto endLine = [&](size_t at) {
+    const std::u32string_view kept(line.data(), at);
+    wrapped.append(kept.substr(0, kept.find_last_not_of(U' ') + 1)) += U'\n';
+    line.erase(0, at);
+    width = 0;
+    for (const char32_t letter : line) width += widthOf(letter);
+    lastBreak = 0;
+  };
+  for (size_t i = 0; i < letters.size(); ++i) {
+    if (letters[i] == U'\n') {
+      endLine(line.size());
+      continue;
+    }
+    while (letters[i] != U' ' && !line.empty() && width + widthOf(letters[i]) > columns) {
+      endLine(lastBreak > 0 ? lastBreak : line.size());
+    }
+    line += letters[i];
+    width += widthOf(letters[i]);
+    if (breaks[i] == LINEBREAK_ALLOWBREAK) lastBreak = line.size();
+  }
+  wrapped += line;
+  return Encode(wrapped);
 }
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }

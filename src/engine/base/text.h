@@ -28,6 +28,10 @@ std::string_view Trim(std::string_view text);  // ASCII white space
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::vector<std::string> Split(std::string_view text, std::string_view separator);  // keeps empty pieces
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
+// Breaks the text into lines of at most `columns`, where kana, kanji and Hangul take two. Lines end where a text may
+// wrap: after a space or a slash, between the characters of Japanese or Korean; a word longer than a line is cut.
+// The breaks already there stay.
+std::string Wrap(std::string_view text, int columns);
 
 // The whole text must be the number; white space around it and a leading sign are accepted.
 std::optional<int> ParseInt(std::string_view text);

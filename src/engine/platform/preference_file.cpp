@@ -1,10 +1,13 @@
 #include "engine/platform/preference_file.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -17,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* JOURNAL_SUFFIX = "-wal";
+constexpr const char* PART_SUFFIX = ".part";  // of a copy not yet whole
 
 struct DamageError : PreferencesError {
   using PreferencesError::PreferencesError;
@@ -31,6 +35,30 @@ std::string Content(const fs::path& path) {
   std::string content{std::istreambuf_iterator<char>(stream), {}};
   if (!stream) throw PreferencesError(fmt::format("cannot read {}", path.string()));
   return content;
+}
+
+// Gives 0 once the disk holds all of `content` under `target`, else the system's error.
+int WriteSynced(const fs::path& target, std::string_view content) {
+  const int handle = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (handle < 0) return errno;
+  int error = 0;
+  for (size_t done = 0; done < content.size() && !error;) {
+    const ssize_t written = write(handle, content.data() + done, content.size() - done);
+    if (written > 0) done += static_cast<size_t>(written);
+    if (written < 0 && errno != EINTR) error = errno;
+  }
+  if (!error && fsync(handle) != 0) error = errno;
+  if (close(handle) != 0 && !error) error = errno;
+  return error;
+}
+
+// So that the new names outlast a power cut too.
+int SyncFolder(const fs::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return errno;
+  const int error = fsync(handle) == 0 ? 0 : errno;
+  close(handle);
+  return error;
 }
 
 PreferencesError::Cause CauseOf(int systemError) {
@@ -127,30 +155,37 @@ fs::path PreferenceFile::FreeName() const {
 
 fs::path PreferenceFile::SetAside() {
   database.reset();
-  const fs::path target = FreeName();
+  fs::path target = FreeName();
   for (const char* suffix : {JOURNAL_SUFFIX, ""}) {
     if (fs::exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(target, suffix));
   }
   return target;
 }
 
-// The copy is made before the store writes anything, so a person can still mend the journal and put both back.
+// The copy is made before the store writes anything, so a person can still mend the journal and put both back. Both
+// halves are written under other names first and take their own only once the disk holds all of both: a kept copy is
+// always whole, and one that could not be made leaves nothing, so that the next try takes the same number.
 void PreferenceFile::KeepJournal(const std::string& journal) {
   const fs::path target = FreeName();
-  const auto refuse = [&](const std::string& reason, int systemError) {
-    throw PreferencesError(fmt::format("cannot keep the damaged journal of {}: {}", path.string(), reason),
-                           CauseOf(systemError));
-  };
-  try {
-    fs::copy_file(path, target);
-  } catch (const fs::filesystem_error& failure) {
-    refuse(failure.what(), failure.code().value());
+  const std::pair<fs::path, std::string> halves[] = {{WithSuffix(target, JOURNAL_SUFFIX), journal},
+                                                     {target, Content(path)}};
+  const auto partOf = [](const fs::path& half) { return WithSuffix(half, PART_SUFFIX); };
+  int error = 0;
+  for (const auto& [half, content] : halves) {
+    if (!error) error = WriteSynced(partOf(half), content);
   }
-  std::ofstream stream(WithSuffix(target, JOURNAL_SUFFIX), std::ios::binary);
-  stream.write(journal.data(), static_cast<std::streamsize>(journal.size())).flush();
-  if (!stream) {
-    const int error = errno;
-    refuse(std::strerror(error), error);
+  for (const auto& [half, content] : halves) {
+    if (!error && std::rename(partOf(half).c_str(), half.c_str()) != 0) error = errno;
+  }
+  if (!error) error = SyncFolder(target.parent_path());
+  if (error) {
+    std::error_code ignored;
+    for (const auto& [half, content] : halves) {
+      fs::remove(partOf(half), ignored);
+      fs::remove(half, ignored);
+    }
+    throw PreferencesError(
+        fmt::format("cannot keep the damaged journal of {}: {}", path.string(), std::strerror(error)), CauseOf(error));
   }
   setAsideJournal = target;
 }

@@ -61,10 +61,6 @@ Window::Window(const Options& options) {
   SDL_ShowWindow(window);
 }
 
-void Window::ShowFailure(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-}
-
 Window::~Window() {
   Close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -27,8 +27,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Shows `text` in a message box of the desktop's own, and waits until the player closes it. Without a display it
-  // shows nothing, and returns at once. For failures that leave no window of the game's own to show them in.
+  // Shows `text` in a message box of the desktop's own, wrapped to fit any screen, and waits until the player closes
+  // it. Without a display it shows nothing, and returns at once. A signal that ends the game ends the box with it.
+  // For failures that leave no window of the game's own to show them in.
   static void ShowFailure(const std::string& title, const std::string& text);
 
   // Hands what has happened since the last call to the current world: input, size, pausing and the wish to quit.

@@ -44,6 +44,25 @@ TEST(Text, CountsCodePointsAndParsesWholeTextsOnly) {
   for (const char* bad : {"", "1x", "+-1", "1.0", "2147483648"}) EXPECT_FALSE(text::ParseInt(bad)) << bad;
 }
 
+TEST(Text, WrapsAtSpacesSlashesAndBetweenKanaAndCutsOnlyWhatCannotBreak) {
+  const struct {
+    const char* text;
+    int columns;
+    const char* wrapped;
+  } cases[] = {
+      {"cannot keep the damaged journal", 12, "cannot keep\nthe damaged\njournal"},
+      {"of /home/ada/games/quellbrook: full", 16, "of /home/ada/\ngames/\nquellbrook: full"},
+      {"保存先のフォルダ", 6, "保存先\nのフォ\nルダ"},  // two columns each
+      {"ゲームのフォルダ", 10, "ゲームの\nフォルダ"},   // no line starts with a small kana
+      {"エイダのデータ", 10, "エイダの\nデータ"},       // nor with a long vowel
+      {"사용자 데이터 보관함", 8, "사용자\n데이터\n보관함"},
+      {"abcdefghij", 4, "abcd\nefgh\nij"},
+      {"kept\nas  it is", 40, "kept\nas  it is"},
+      {"", 10, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text::Wrap(c.text, c.columns), c.wrapped) << c.text;
+}
+
 TEST(Dates, ReadEveryFormAsUtc) {
   const DateTime expected = FromCivil({2024, 5, 1, 8, 30, 0});
   for (const char* form :

@@ -157,7 +157,7 @@ TEST_F(PreferencesTest, SavesTogetherAllOrNothing) {
 }
 
 TEST_F(PreferencesTest, TellsAFullDiskFromAReadOnlyOne) {
-  const SmallDisk disk(256 * 1024);
+  const SmallDisk disk(size_t{256} * 1024);
   if (!disk.IsMounted()) GTEST_SKIP() << "this machine does not allow mounting; the injected failures cover it";
   {
     Preferences store;
@@ -251,6 +251,45 @@ TEST_F(PreferencesTest, SetsAsideAJournalThatHeldSavesItCouldNotTake) {
   store.Open(here.path);
   EXPECT_EQ(store.All(), (PreferenceValues{{"coins", 2}, {"stones", 3}}));
   EXPECT_EQ(store.SetAsideJournal(), "");
+}
+
+// A kept copy is whole, or it is not there: a disk too full for it must leave no part of it looking like one.
+TEST_F(PreferencesTest, KeepsAJournalWholeOrNotAtAll) {
+  const SmallDisk disk(size_t{256} * 1024);
+  if (!disk.IsMounted()) GTEST_SKIP() << "this machine does not allow mounting";
+  const fs::path profile = disk.Path() / "profile";
+  {
+    Preferences store;
+    store.Open(profile);
+    store.SetInt("coins", 1);
+    store.Save();
+  }
+  const std::string journal(8272, 'g');
+  std::ofstream(profile / "preferences.db-wal", std::ios::binary | std::ios::trunc) << journal;
+  const std::string before = Content(profile / "preferences.db");
+  const auto names = [&] {
+    std::set<std::string> found;
+    for (const auto& entry : fs::directory_iterator(profile)) found.insert(entry.path().filename());
+    return found;
+  };
+  const std::set<std::string> untouched = names();
+  for (const size_t room : {16 * 1024, 0}) {
+    SCOPED_TRACE(room);
+    disk.Fill(room);
+    Preferences store;
+    EXPECT_THAT([&] { store.Open(profile); },
+                testing::Throws<PreferencesError>(testing::AllOf(
+                    testing::Field(&PreferencesError::cause, PreferencesError::Cause::NoRoom),
+                    testing::Property(&PreferencesError::what, HasSubstr("cannot keep the damaged journal")))));
+    EXPECT_EQ(names(), untouched);
+    disk.Free();
+  }
+  Preferences store;
+  store.Open(profile);
+  EXPECT_EQ(store.SetAsideJournal(), profile / "preferences-damaged-1.db");
+  EXPECT_TRUE(Content(profile / "preferences-damaged-1.db") == before);
+  EXPECT_TRUE(Content(profile / "preferences-damaged-1.db-wal") == journal);
+  EXPECT_EQ(names().size(), untouched.size() + 2);
 }
 
 TEST_F(PreferencesTest, RefusesAFolderInUseAndAFileOutOfReach) {
