@@ -21,11 +21,12 @@
 namespace qb {
 namespace {
 
-// The box breaks lines only where the text does, and its small fixed font takes about 7 pixels a column.
+// The box breaks lines only where the text does. Its small fixed font takes about 7 pixels a column, and its kana
+// about 9.5, since they are drawn from a larger font.
 constexpr int MOST_COLUMNS = 72;
 constexpr int FEWEST_COLUMNS = 24;
-constexpr int PIXELS_PER_COLUMN = 8;  // room for a somewhat larger font
-constexpr int BOX_MARGINS = 80;       // in pixels, on both sides together
+constexpr int PIXELS_PER_COLUMN = 10;
+constexpr int BOX_MARGINS = 80;  // in pixels, on both sides together
 constexpr const char* DISPLAY_VARIABLES[] = {"DISPLAY", "WAYLAND_DISPLAY"};
 
 bool HasADisplay() {

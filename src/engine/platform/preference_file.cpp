@@ -45,6 +45,7 @@ int WriteSynced(const fs::path& target, std::string_view content) {
   for (size_t done = 0; done < content.size() && !error;) {
     const ssize_t written = write(handle, content.data() + done, content.size() - done);
     if (written > 0) done += static_cast<size_t>(written);
+    if (written == 0) error = EIO;
     if (written < 0 && errno != EINTR) error = errno;
   }
   if (!error && fsync(handle) != 0) error = errno;
@@ -144,13 +145,22 @@ std::optional<PreferenceValues> PreferenceFile::Load() {
   }
 }
 
+// A kill between the two renames of a kept copy leaves its journal under its own name and its file under the part
+// name. Both were whole on the disk before either was renamed, so that copy is finished here. Part names of a copy
+// that never got so far are cleared, and its number is taken again.
 fs::path PreferenceFile::FreeName() const {
-  fs::path target;
-  int number = 0;
-  do {
-    target = path.parent_path() / fmt::format("preferences-damaged-{}.db", ++number);
-  } while (fs::exists(target) || fs::exists(WithSuffix(target, JOURNAL_SUFFIX)));
-  return target;
+  const auto partOf = [](const fs::path& half) { return WithSuffix(half, PART_SUFFIX); };
+  for (int number = 1;; ++number) {
+    const fs::path target = path.parent_path() / fmt::format("preferences-damaged-{}.db", number);
+    const fs::path journal = WithSuffix(target, JOURNAL_SUFFIX);
+    std::error_code ignored;
+    if (!fs::exists(target) && fs::exists(journal) && fs::exists(partOf(target))) {
+      fs::rename(partOf(target), target, ignored);
+    }
+    if (fs::exists(target) || fs::exists(journal)) continue;
+    for (const fs::path& half : {target, journal}) fs::remove(partOf(half), ignored);
+    return target;
+  }
 }
 
 fs::path PreferenceFile::SetAside() {

@@ -292,6 +292,58 @@ TEST_F(PreferencesTest, KeepsAJournalWholeOrNotAtAll) {
   EXPECT_EQ(names().size(), untouched.size() + 2);
 }
 
+// What a kill leaves midway through keeping a copy: once both halves are whole on the disk they are renamed, the
+// journal first. A copy that was killed between the renames is finished; one killed before them is made again, under
+// its number.
+TEST_F(PreferencesTest, FinishesOrRemakesACopyThatAKillLeftHalfMade) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> leftOver;
+    const char* kept;  // the copy of this start
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"between the renames",
+       {"preferences-damaged-1.db-wal", "preferences-damaged-1.db.part"},
+       "preferences-damaged-2.db",
+       {"preferences-damaged-1.db", "preferences-damaged-1.db-wal", "preferences-damaged-2.db",
+        "preferences-damaged-2.db-wal"}},
+      {"before the renames",
+       {"preferences-damaged-1.db-wal.part", "preferences-damaged-1.db.part"},
+       "preferences-damaged-1.db",
+       {"preferences-damaged-1.db", "preferences-damaged-1.db-wal"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const TempFolder place;
+    {
+      Preferences store;
+      store.Open(place.path);
+      store.SetInt("coins", 1);
+      store.Save();
+    }
+    const std::string journal(5000, 'g');
+    std::ofstream(place.path / "preferences.db-wal", std::ios::binary | std::ios::trunc) << journal;
+    const std::string before = Content(place.path / "preferences.db");
+    for (const char* name : test.leftOver) {
+      std::ofstream(place.path / name, std::ios::binary)
+          << (std::string_view(name).find("-wal") != std::string_view::npos ? journal : before);
+    }
+    Preferences store;
+    store.Open(place.path);
+    EXPECT_EQ(store.SetAsideJournal(), place.path / test.kept);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(place.path)) {
+      const std::string name = entry.path().filename();
+      if (!name.starts_with("preferences-damaged-")) continue;
+      kept.push_back(name);
+      EXPECT_TRUE(Content(entry.path()) == (name.ends_with("-wal") ? journal : before)) << name;
+    }
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept, test.names);
+  }
+}
+
 TEST_F(PreferencesTest, RefusesAFolderInUseAndAFileOutOfReach) {
   Preferences second;
   {
