@@ -32,12 +32,12 @@ constexpr int FRAMES_BETWEEN_PLACE_CHECKS = 15;
 constexpr float PACING_SECONDS = 20;
 constexpr float PACING_WALK = 30;
 constexpr float PACING_SPAN = 12;
-constexpr int PACING_TURNS = 10;  // ordinary play turns back 6 times at most, a flight from hunters 9
+constexpr int PACING_TURNS = 10;  // in 20 s, a chase turns back 6 times at most, a flight from hunters 9
 constexpr float PACING_STEP_SECONDS = 0.25f;
 constexpr int PACING_STEPS = static_cast<int>(PACING_SECONDS / PACING_STEP_SECONDS);
-constexpr int TURN_STEPS = 2;       // the way before a place and after it, in steps
-constexpr float TURN_LEG = 1;       // each at least this long
-constexpr float TURN_ANGLE = 120;   // and this far apart, in degrees
+constexpr int TURN_STEPS = 2;      // the way before a place and after it, in steps
+constexpr float TURN_LEG = 1;      // each at least this long
+constexpr float TURN_ANGLE = 120;  // and this far apart, in degrees
 
 struct Pace {
   float walked = 0;
@@ -195,11 +195,6 @@ void UnitWatch::CheckPacing(const Seat& seat, Pacing& pacing) {
   if (std::ssize(pacing.places) <= PACING_STEPS) return;
   const Pace pace = Measure(pacing.places, pacing.walked);
   if (pace.walked < PACING_WALK || (pace.span >= PACING_SPAN && pace.turns < PACING_TURNS)) return;
-  if (std::getenv("QB_PACING_LOG")) {
-    fmt::print("PACE {} stage {} t {:.1f} walked {:.0f} span {:.1f} turns {}\n", seat->senderId,
-               MatchView::Match().stageId, MatchView::Match().countTime, pace.walked, pace.span, pace.turns);
-    return;
-  }
   Report(seat, fmt::format("pacing, {:.0f} m walked in {:.0f} s within {:.1f} m, turning back {} times", pace.walked,
                            PACING_SECONDS, pace.span, pace.turns));
 }

@@ -12,6 +12,8 @@ namespace qb {
 // Looks at every unit of the running match after each frame, from its spawn to the end of the match, and throws for
 // one that is
 //   stuck: it should be on its way, and stays within a few metres, whether it stands or goes back and forth there;
+//   pacing: a computer unit that, in 20 s in which it should be on its way, walks 30 m or more and stays in a circle
+//           smaller than one trip there and back could, or turns back more often than chases and flights do;
 //   frozen: a stop, stun, down, jump, strike or revival lasts longer than anything that causes one, counted from when
 //           it began, whatever buffs come and go meanwhile;
 //   off the stage: beyond its boundary, or with no ground below.

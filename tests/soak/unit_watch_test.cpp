@@ -68,8 +68,7 @@ TEST(UnitWatch, NamesEveryWayOfBeingStuck) {
          field.SetEscapePoints({FAR_OFF, FAR_OFF + Vec3(14, 0, 0)});
          Field::Command(field.AddHunter(FAR_OFF));
        },
-       [&](Field& field) { hunter(field).agent->speed = 12; },
-       "m walked in 20 s within 13"},
+       [&](Field& field) { hunter(field).agent->speed = 12; }, "m walked in 20 s within 13"},
       {"a careful survivor short of the escape point that it chose",
        [](Field& field) {
          field.SetEscapePoints({FAR_OFF + Vec3(50, 0, 0)});  // beyond the ground's edge
