@@ -170,8 +170,8 @@ void UnitWatch::CheckProgress(const Seat& seat, History& history) {
   Report(seat, "stuck");
 }
 
-// Only free time counts: a place is kept every few seconds of it, and a step is walked only from one free frame to the
-// next, so that a warp or a shove while held walks nothing.
+// Only free time counts: a place is kept every quarter second of it, and a step is walked only from one free frame to
+// the next, so that a warp or a shove while held walks nothing.
 void UnitWatch::CheckPacing(const Seat& seat, Pacing& pacing) {
   const Vec3 position = seat.Position();
   const bool isFree = !ReasonToStand(seat);
