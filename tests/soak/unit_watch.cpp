@@ -27,6 +27,39 @@ constexpr float ARRIVED_DISTANCE = 1;  // from its destination, a unit without a
 constexpr float FOLLOWED_DISTANCE = 0.5f;
 constexpr float GREATEST_HEIGHT = 25;  // above the ground
 constexpr int FRAMES_BETWEEN_PLACE_CHECKS = 15;
+// A computer unit that walks that far in that much of its free time, and stays in a smaller circle than one trip there
+// and back could, or turns back more often than any chase or flight does, paces.
+constexpr float PACING_SECONDS = 20;
+constexpr float PACING_WALK = 30;
+constexpr float PACING_SPAN = 12;
+constexpr int PACING_TURNS = 10;  // in 20 s, a chase turns back 6 times at most, a flight from hunters 9
+constexpr float PACING_STEP_SECONDS = 0.25f;
+constexpr int PACING_STEPS = static_cast<int>(PACING_SECONDS / PACING_STEP_SECONDS);
+constexpr int TURN_STEPS = 2;      // the way before a place and after it, in steps
+constexpr float TURN_LEG = 1;      // each at least this long
+constexpr float TURN_ANGLE = 120;  // and this far apart, in degrees
+
+struct Pace {
+  float walked = 0;
+  float span = 0;  // the widest two places apart
+  int turns = 0;   // sharp turns back
+};
+
+Pace Measure(const std::deque<Vec3>& places, const std::deque<float>& walked) {
+  Pace pace;
+  for (size_t i = 1; i < walked.size(); ++i) pace.walked += walked[i];
+  for (size_t i = 0; i < places.size(); ++i) {
+    for (size_t j = i + 1; j < places.size(); ++j) pace.span = std::max(pace.span, Length(Flat(places[i] - places[j])));
+  }
+  for (size_t i = TURN_STEPS; i + TURN_STEPS < places.size(); ++i) {
+    const Vec3 before = Flat(places[i] - places[i - TURN_STEPS]);
+    const Vec3 after = Flat(places[i + TURN_STEPS] - places[i]);
+    if (Length(before) < TURN_LEG || Length(after) < TURN_LEG || Angle(before, after) < TURN_ANGLE) continue;
+    ++pace.turns;
+    i += TURN_STEPS;  // the same turn, seen from the next place
+  }
+  return pace;
+}
 
 [[noreturn]] void Report(const Seat& seat, std::string_view trouble) {
   const UnitController& unit = *seat.Unit();
@@ -111,6 +144,9 @@ void UnitWatch::Check() {
     if (isNew) entry->second.anchor = entry->second.last = seat.Position();
     CheckProgress(seat, entry->second);
     CheckHolds(seat, entry->second);
+    if (seat->enemyCubeController && seat->enemyCubeController->IsCommandedHere()) {
+      CheckPacing(seat, entry->second.pacing);
+    }
     if (Time::FrameCount() % FRAMES_BETWEEN_PLACE_CHECKS == 0) CheckPlace(seat);
   }
 }
@@ -121,7 +157,10 @@ void UnitWatch::CheckProgress(const Seat& seat, History& history) {
   history.travelled += Length(Flat(position - std::exchange(history.last, position)));
   const float progress = seat->playerCubeController ? LOCAL_PROGRESS_DISTANCE : PROGRESS_DISTANCE;
   if (Length(Flat(position - history.anchor)) > progress) {
-    history = {.anchor = position, .last = position, .secondsHeld = std::move(history.secondsHeld)};
+    history = {.anchor = position,
+               .last = position,
+               .secondsHeld = std::move(history.secondsHeld),
+               .pacing = std::move(history.pacing)};
   }
   if (!ReasonToStand(seat)) history.secondsAtAnchor += Time::Delta();
   if (history.secondsAtAnchor <= PATIENCE_SECONDS) return;
@@ -129,6 +168,35 @@ void UnitWatch::CheckProgress(const Seat& seat, History& history) {
     Report(seat, fmt::format("stuck, going back and forth for {:.0f} m", history.travelled));
   }
   Report(seat, "stuck");
+}
+
+// Only free time counts: a place is kept every quarter second of it, and a step is walked only from one free frame to
+// the next, so that a warp or a shove while held walks nothing.
+void UnitWatch::CheckPacing(const Seat& seat, Pacing& pacing) {
+  const Vec3 position = seat.Position();
+  const bool isFree = !ReasonToStand(seat);
+  if (isFree && pacing.wasFree) {
+    pacing.walkedSince += Length(Flat(position - pacing.last));
+    pacing.seconds += Time::Delta();
+  } else if (isFree && pacing.places.empty()) {
+    pacing.places.push_back(position);
+    pacing.walked.push_back(0);
+  }
+  pacing.last = position;
+  pacing.wasFree = isFree;
+  if (!isFree || pacing.seconds < PACING_STEP_SECONDS) return;
+  pacing.places.push_back(position);
+  pacing.walked.push_back(std::exchange(pacing.walkedSince, 0));
+  pacing.seconds -= PACING_STEP_SECONDS;
+  if (std::ssize(pacing.places) > PACING_STEPS + 1) {
+    pacing.places.pop_front();
+    pacing.walked.pop_front();
+  }
+  if (std::ssize(pacing.places) <= PACING_STEPS) return;
+  const Pace pace = Measure(pacing.places, pacing.walked);
+  if (pace.walked < PACING_WALK || (pace.span >= PACING_SPAN && pace.turns < PACING_TURNS)) return;
+  Report(seat, fmt::format("pacing, {:.0f} m walked in {:.0f} s within {:.1f} m, turning back {} times", pace.walked,
+                           PACING_SECONDS, pace.span, pace.turns));
 }
 
 // Each hold is timed from when it began. A buff that comes or goes meanwhile does not start it again.

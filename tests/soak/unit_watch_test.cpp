@@ -56,6 +56,19 @@ TEST(UnitWatch, NamesEveryWayOfBeingStuck) {
        },
        {},
        "stuck, going back and forth"},
+      {"pacing in a small circle",
+       [](Field& field) {
+         field.SetEscapePoints({FAR_OFF, FAR_OFF + Vec3(8, 0, 0)});
+         Field::Command(field.AddHunter(FAR_OFF));
+       },
+       {},
+       "computer hunter \"101\" is pacing, "},
+      {"turning back often, wider than the small circle",
+       [](Field& field) {
+         field.SetEscapePoints({FAR_OFF, FAR_OFF + Vec3(14, 0, 0)});
+         Field::Command(field.AddHunter(FAR_OFF));
+       },
+       [&](Field& field) { hunter(field).agent->speed = 12; }, "m walked in 20 s within 13"},
       {"a careful survivor short of the escape point that it chose",
        [](Field& field) {
          field.SetEscapePoints({FAR_OFF + Vec3(50, 0, 0)});  // beyond the ground's edge
@@ -94,6 +107,25 @@ TEST(UnitWatch, NamesEveryWayOfBeingStuck) {
     };
     EXPECT_THAT(Watch(field, one.seconds, eachFrame), HasSubstr(one.named)) << one.plant;
   }
+}
+
+// One trip there and back walks as far as pacing does, and ends as near where it began.
+TEST(UnitWatch, LeavesAloneATripThereAndBack) {
+  Field field(Field::Role::Survivor);
+  constexpr Vec3 THERE = FAR_OFF + Vec3(16, 0, 0);
+  field.SetEscapePoints({THERE});
+  EnemyCubeController& hunter = Field::Command(field.AddHunter(FAR_OFF));
+  NavAgent& agent = *hunter.agent;
+  bool hasBeenThere = false;
+  const auto goBackThenAmble = [&] {
+    hasBeenThere = hasBeenThere || Length(Flat(hunter.Position() - THERE)) < 1;
+    if (!hasBeenThere) return;
+    const bool isBack = Length(Flat(hunter.Position() - FAR_OFF)) < 1 || agent.speed < 1;
+    if (isBack) agent.speed = 0.5f;
+    agent.SetDestination(isBack ? FAR_OFF + Vec3(0, 0, -40) : FAR_OFF);
+  };
+  EXPECT_EQ(Watch(field, 40, goBackThenAmble), "");
+  EXPECT_LT(agent.speed, 1) << "it did not come back";
 }
 
 // A computer survivor that keeps to the escape point that it finds safest stands there for a reason.
