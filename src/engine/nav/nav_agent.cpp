@@ -1,5 +1,7 @@
 #include "engine/nav/nav_agent.h"
 
+#include <limits>
+
 #include "engine/nav/detail/ground.h"
 #include "engine/physics/physics.h"
 
@@ -17,7 +19,7 @@ nav::Ground& TheGround() { return World::Get<nav::Ground>(); }
 
 }  // namespace
 
-NavAgent::NavAgent() = default;
+NavAgent::NavAgent() { sinceStoodIn.fill(std::numeric_limits<float>::infinity()); }
 NavAgent::~NavAgent() = default;
 
 void NavAgent::OnEnable() {
@@ -58,7 +60,8 @@ float NavAgent::RemainingDistance() { return HasPath() ? route->Length() : 0; }
 // The search judges a way by the middles of the polygons' edges, so that from two places a few steps apart it can
 // choose the two ways round one obstacle in turn. So when it chases a point that has moved a little, the way that it
 // has been walking is kept, aimed at the new point, unless the new one costs less. A way that it has not set foot on
-// yet is never kept: whoever tries several destinations in turn gets each one's own way, whatever the order.
+// yet is never kept: whoever tries several destinations in turn gets each one's own way, whatever the order. Both are
+// priced at the agent's own costs, so that an area that is dear only because it stands there does not turn it back.
 void NavAgent::Plan() {
   const auto mesh = TheGround().MeshFor(agentType);
   const bool isOnRoute = route && mesh && hasWalked && route->HoldsOn(*mesh) &&
@@ -67,9 +70,10 @@ void NavAgent::Plan() {
   knownPosition = GetNode().Position();
   plannedDestination = destination;
   hasWalked = false;
-  auto fresh = mesh ? nav::Route::Plan(mesh, TheGround().Costs(), knownPosition, destination) : nullptr;
+  const nav::AreaCosts costs = TheGround().CostsFor(*this);
+  auto fresh = mesh ? nav::Route::Plan(mesh, costs, knownPosition, destination) : nullptr;
   if (isOnRoute && isChase && fresh) {
-    auto kept = nav::Route::Aim(*route, TheGround().Costs(), destination);
+    auto kept = nav::Route::Aim(*route, costs, destination);
     const bool isAsFar = Length(Flat(kept->Corners().back() - fresh->Corners().back())) <= PARTIAL_DISTANCE;
     if (isAsFar && kept->Price() <= fresh->Price()) fresh = std::move(kept);
   }

@@ -46,6 +46,7 @@ class NavModifierVolume : public NavVolume {
 namespace Navigation {
 
 // What a unit of distance in an area costs every agent that plans a path from now on: 1 unless set, and never less.
+// An agent that stands in a volume of the area, or did within the last moment, pays there only what open ground costs.
 void SetAreaCost(int area, float cost);
 
 }  // namespace Navigation

@@ -118,6 +118,54 @@ TEST_F(Agent, AvoidsAnAreaOnlyWhileItIsCostly) {
   for (const Vec3& place : Finish(agent)) ASSERT_TRUE(std::abs(place.z) > 4 || std::abs(place.x) > 14);
 }
 
+// An area that is dear while anyone stands in it, and cheap again a second after they have all left, as a guarded
+// corner of a stage is. A hunter chasing through one must not turn back and forth because of its own presence.
+TEST_F(Agent, GoesOnThroughAnAreaThatItsOwnPresenceMakesDearAndOthersStillGoRound) {
+  constexpr int AREA = 3;
+  constexpr float THINK_SECONDS = 0.3f;
+  const Vec3 zoneSize(10, 4, 20);  // it fills a gap in a wall
+  stage.Add<NavModifierVolume>(AREA, zoneSize);
+  for (const float side : {-1.0f, 1.0f}) AddBlock({side * 20, 4, 0}, {30, 8, 20}, &stage);
+  NavAgent& hunter = AddAgent();
+  hunter.radius = 1.7f;
+  const auto isInZone = [&](const NavAgent& agent) {
+    const Vec3 at = agent.GetNode().Position();
+    return std::abs(at.x) <= zoneSize.x / 2 + agent.radius && std::abs(at.z) <= zoneSize.z / 2 + agent.radius;
+  };
+  float sinceLeft = 1;
+  float sinceThought = THINK_SECONDS;
+  float farthest = START.z;
+  bool hasOtherChecked = false;
+  for (int frame = 0; frame < 1000 && Distance(hunter.GetNode().Position(), GOAL) > 0.5f; ++frame) {
+    sinceLeft = isInZone(hunter) ? 0 : sinceLeft + Time::STEP;
+    Navigation::SetAreaCost(AREA, sinceLeft < 1 ? 100 : 1);
+    if ((sinceThought += Time::STEP) >= THINK_SECONDS) {
+      sinceThought = 0;
+      hunter.SetDestination(GOAL);
+    }
+    if (std::abs(hunter.GetNode().Position().z) < 1 && !std::exchange(hasOtherChecked, true)) {
+      NavAgent& other = AddAgent({40, 0, -30});
+      other.SetDestination({-40, 0, 30});
+      const std::vector<Vec3> way = other.Corners();
+      for (size_t i = 1; i < way.size(); ++i) {
+        for (float share = 0; share <= 1; share += 0.05f) {
+          const Vec3 place = Lerp(way[i - 1], way[i], share);
+          EXPECT_TRUE(std::abs(place.z) > 9.7f || std::abs(place.x) > 4.7f) << place.x << ", " << place.z;
+        }
+      }
+    }
+    RunFrames();
+    if (frame % 6 == 0)
+      printf("DBG %d %.2f %.2f cost %d len %.1f\n", frame, hunter.GetNode().Position().x, hunter.GetNode().Position().z,
+             sinceLeft < 1 ? 100 : 1, hunter.RemainingDistance());
+    const float z = hunter.GetNode().Position().z;
+    ASSERT_GT(z, farthest - 0.5f) << "it turned back after " << frame << " frames";
+    farthest = std::max(farthest, z);
+  }
+  EXPECT_TRUE(hasOtherChecked);
+  EXPECT_LT(Distance(hunter.GetNode().Position(), GOAL), 0.5f);
+}
+
 TEST_F(Agent, StoppingKeepsThePathAndDisablingDropsIt) {
   NavAgent& agent = AddAgent();
   Node& node = agent.GetNode();

@@ -8,6 +8,10 @@ namespace qb::nav {
 namespace {
 
 constexpr float VOLUME_FOLLOW_SECONDS = 0.25f;  // a rising wall should not have its tiles rebuilt every frame
+// What an agent's presence brings on may outlast it by a second; a little more allows for the frames in between.
+constexpr float STANDING_LINGER_SECONDS = 1.5f;
+// A body meets a box a little before its centre is within its radius of it.
+constexpr float STANDING_MARGIN = 0.5f;
 
 }  // namespace
 
@@ -47,6 +51,33 @@ std::shared_ptr<Mesh> Ground::MeshFor(int agentType) {
   return nullptr;
 }
 
+std::vector<Stamp> Ground::AreaStamps() const {
+  std::vector<Stamp> stamps = Stamps();
+  std::erase_if(stamps, [](const Stamp& stamp) { return stamp.area <= 0; });
+  return stamps;
+}
+
+AreaCosts Ground::CostsFor(const NavAgent& agent) const {
+  AreaCosts own = costs;
+  for (const Stamp& stamp : AreaStamps()) {
+    if (agent.sinceStoodIn.at(stamp.area) <= STANDING_LINGER_SECONDS || StandsIn(agent, stamp)) {
+      own.at(stamp.area) = std::min(own.at(stamp.area), costs[0]);
+    }
+  }
+  return own;
+}
+
+// Whether the agent's body, as wide as its radius and as tall as its height, meets the box.
+bool Ground::StandsIn(const NavAgent& agent, const Stamp& stamp) {
+  const Vec3 feet = agent.GetNode().Position();
+  const Vec3 offset = Flat(feet - stamp.center);
+  const float reach = agent.radius + STANDING_MARGIN;
+  const Vec3 across = Cross(UP, stamp.right);
+  return std::abs(Dot(offset, stamp.right)) <= stamp.halfSize.x + reach &&
+         std::abs(Dot(offset, across)) <= stamp.halfSize.z + reach && feet.y <= stamp.center.y + stamp.halfSize.y &&
+         feet.y + agent.height >= stamp.center.y - stamp.halfSize.y;
+}
+
 void Ground::MoveAgents(float seconds) {
   sinceVolumesFollowed += seconds;
   if (hasMovedVolume && sinceVolumesFollowed >= VOLUME_FOLLOW_SECONDS) {
@@ -55,7 +86,14 @@ void Ground::MoveAgents(float seconds) {
     sinceVolumesFollowed = 0;
   }
   if (seconds <= 0) return;
-  for (NavAgent* agent : agents) agent->Walk(seconds);
+  const std::vector<Stamp> areas = AreaStamps();
+  for (NavAgent* agent : agents) {
+    for (float& since : agent->sinceStoodIn) since += seconds;
+    for (const Stamp& stamp : areas) {
+      if (StandsIn(*agent, stamp)) agent->sinceStoodIn.at(stamp.area) = 0;
+    }
+    agent->Walk(seconds);
+  }
 }
 
 }  // namespace qb::nav

@@ -31,11 +31,17 @@ class Ground final : public System {
   std::shared_ptr<Mesh> MeshFor(int agentType);
   std::vector<Stamp> Stamps() const;
   AreaCosts& Costs() { return costs; }
+  // The costs as that agent plans with them: an area costs it no more than open ground while it stands in a volume of
+  // that area, nor for a while after it leaves, since its own presence may be what made the area dear.
+  AreaCosts CostsFor(const NavAgent& agent) const;
   const std::vector<NavAgent*>& Agents() const { return agents; }
 
   void MoveAgents(float seconds) override;
 
  private:
+  std::vector<Stamp> AreaStamps() const;  // of the volumes that give the ground an area type
+  static bool StandsIn(const NavAgent& agent, const Stamp& stamp);
+
   std::vector<NavSurface*> surfaces;
   std::vector<NavVolume*> volumes;
   std::vector<NavAgent*> agents;
