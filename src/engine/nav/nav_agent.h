@@ -40,8 +40,8 @@ class NavAgent : public Component {
 
   // Plans the path at once, to the nearest point that it can reach. Given a point a few metres from the last one, it
   // keeps the way that it has been walking unless a new one costs less. An area costs it no more than open ground
-  // while it stands in a volume of that area, nor for a moment after it leaves, so that a cost that its own presence
-  // raises does not turn it back. False when it is disabled or has no mesh.
+  // while it stands in a volume of that area, nor for a moment after it leaves unless another of its type stands there,
+  // so that a cost that its own presence raises does not turn it back. False when it is disabled or has no mesh.
   bool SetDestination(Vec3 point);
   Vec3 Destination() const { return destination; }  // as it was last asked for
 

@@ -155,15 +155,43 @@ TEST_F(Agent, GoesOnThroughAnAreaThatItsOwnPresenceMakesDearAndOthersStillGoRoun
       }
     }
     RunFrames();
-    if (frame % 6 == 0)
-      printf("DBG %d %.2f %.2f cost %d len %.1f\n", frame, hunter.GetNode().Position().x, hunter.GetNode().Position().z,
-             sinceLeft < 1 ? 100 : 1, hunter.RemainingDistance());
     const float z = hunter.GetNode().Position().z;
     ASSERT_GT(z, farthest - 0.5f) << "it turned back after " << frame << " frames";
     farthest = std::max(farthest, z);
   }
   EXPECT_TRUE(hasOtherChecked);
   EXPECT_LT(Distance(hunter.GetNode().Position(), GOAL), 0.5f);
+}
+
+// Just out of a dear area, an agent still goes through it as it would have from inside, unless another of its kind
+// stands there now: then the price may be that one's, and it goes round.
+TEST_F(Agent, JustOutOfADearAreaGoesRoundItOnlyWhileAnotherHoldsIt) {
+  constexpr int AREA = 3;
+  stage.Add<NavModifierVolume>(AREA, Vec3(10, 4, 20));
+  for (const float side : {-1.0f, 1.0f}) AddBlock({side * 20, 4, 0}, {30, 8, 20}, &stage);
+  for (const bool isHeld : {false, true}) {
+    SCOPED_TRACE(isHeld ? "held by another" : "left alone");
+    NavAgent& hunter = AddAgent({0, 0, 0});
+    RunFrames();
+    hunter.GetNode().SetPosition({0, 0, -15});
+    RunFrames();
+    Node* holder = isHeld ? &AddAgent({0, 0, 0}).GetNode() : nullptr;
+    Navigation::SetAreaCost(AREA, 100);
+    hunter.SetDestination(GOAL);
+    const std::vector<Vec3> way = hunter.Corners();
+    bool crosses = false;
+    for (size_t i = 1; i < way.size(); ++i) {
+      for (float share = 0; share <= 1; share += 0.05f) {
+        const Vec3 place = Lerp(way[i - 1], way[i], share);
+        crosses = crosses || (std::abs(place.x) < 4.7f && std::abs(place.z) < 9.7f);
+      }
+    }
+    EXPECT_EQ(crosses, !isHeld);
+    Navigation::SetAreaCost(AREA, 1);
+    hunter.GetNode().Destroy();
+    if (holder) holder->Destroy();
+    RunFrames();
+  }
 }
 
 TEST_F(Agent, StoppingKeepsThePathAndDisablingDropsIt) {

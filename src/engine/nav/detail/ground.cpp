@@ -1,5 +1,7 @@
 #include "engine/nav/detail/ground.h"
 
+#include <algorithm>
+
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/nav/nav_volume.h"
@@ -57,12 +59,17 @@ std::vector<Stamp> Ground::AreaStamps() const {
   return stamps;
 }
 
+// Once it has left, another of its kind that stands there now may be what makes the area dear, and is kept clear of.
 AreaCosts Ground::CostsFor(const NavAgent& agent) const {
   AreaCosts own = costs;
   for (const Stamp& stamp : AreaStamps()) {
-    if (agent.sinceStoodIn.at(stamp.area) <= STANDING_LINGER_SECONDS || StandsIn(agent, stamp)) {
-      own.at(stamp.area) = std::min(own.at(stamp.area), costs[0]);
-    }
+    const auto isHeldByAnother = [&] {
+      return std::ranges::any_of(agents, [&](const NavAgent* other) {
+        return other != &agent && other->agentType == agent.agentType && StandsIn(*other, stamp);
+      });
+    };
+    const bool hasJustLeft = agent.sinceStoodIn.at(stamp.area) <= STANDING_LINGER_SECONDS && !isHeldByAnother();
+    if (StandsIn(agent, stamp) || hasJustLeft) own.at(stamp.area) = std::min(own.at(stamp.area), costs[0]);
   }
   return own;
 }

@@ -32,7 +32,8 @@ class Ground final : public System {
   std::vector<Stamp> Stamps() const;
   AreaCosts& Costs() { return costs; }
   // The costs as that agent plans with them: an area costs it no more than open ground while it stands in a volume of
-  // that area, nor for a while after it leaves, since its own presence may be what made the area dear.
+  // that area, nor for a while after it leaves while no other agent of its type stands there, since its own presence
+  // may be what made the area dear.
   AreaCosts CostsFor(const NavAgent& agent) const;
   const std::vector<NavAgent*>& Agents() const { return agents; }
 
