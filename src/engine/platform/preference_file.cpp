@@ -151,7 +151,7 @@ std::optional<PreferenceValues> PreferenceFile::Load() {
 fs::path PreferenceFile::FreeName() const {
   const auto partOf = [](const fs::path& half) { return WithSuffix(half, PART_SUFFIX); };
   for (int number = 1;; ++number) {
-    const fs::path target = path.parent_path() / fmt::format("preferences-damaged-{}.db", number);
+    fs::path target = path.parent_path() / fmt::format("preferences-damaged-{}.db", number);
     const fs::path journal = WithSuffix(target, JOURNAL_SUFFIX);
     std::error_code ignored;
     if (!fs::exists(target) && fs::exists(journal) && fs::exists(partOf(target))) {
