@@ -29,7 +29,8 @@ struct PolygonVisitor final : dtPolyQuery {
 // Seen from above.
 float LevelArea(const dtMeshTile& tile, const dtPoly& outline) {
   const auto corner = [&](int i) {
-    return Vec2(tile.verts[outline.verts[i] * 3], tile.verts[outline.verts[i] * 3 + 2]);
+    const float* xyz = &tile.verts[static_cast<size_t>(outline.verts[i]) * 3];
+    return Vec2(xyz[0], xyz[2]);
   };
   float area = 0;
   for (int i = 2; i < outline.vertCount; ++i) {
