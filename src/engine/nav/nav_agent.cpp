@@ -25,7 +25,7 @@ NavAgent::~NavAgent() = default;
 void NavAgent::OnEnable() {
   TheGround().Add(*this);
   const auto mesh = TheGround().MeshFor(agentType);
-  if (const auto spot = mesh ? mesh->Nearest(GetNode().Position()) : std::nullopt) StandAt(spot->position);
+  if (const auto spot = mesh ? mesh->Landing(GetNode().Position()) : std::nullopt) StandAt(spot->position);
 }
 
 void NavAgent::OnDisable() {

@@ -20,9 +20,9 @@ enum class PathStatus {
   Invalid,   // the agent is disabled, or there is no mesh of its type
 };
 
-// Walks and turns its node along a navigation mesh, once a frame. Enabling it puts the node on the mesh; disabling it
-// drops the path. Others may move the node too: an agent with a path goes on from there, held to its mesh, and one
-// without leaves the node alone. Every call is harmless on a disabled agent.
+// Walks and turns its node along a navigation mesh, once a frame. Enabling it puts the node on the mesh, beside any
+// prop's top that it stands on; disabling it drops the path. Others may move the node too: an agent with a path goes on
+// from there, held to its mesh, and one without leaves the node alone. Every call is harmless on a disabled agent.
 class NavAgent : public Component {
  public:
   NavAgent();

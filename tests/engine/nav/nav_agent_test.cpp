@@ -99,6 +99,32 @@ TEST_F(Agent, IsNeverPutInsideOrOnTopOfABuilding) {
   EXPECT_EQ(agent.Status(), PathStatus::Complete);
 }
 
+// A box too tall to climb has a walkable top that no ground leads to. Whatever puts an agent there, being let go after
+// a stun or knocked up while it walks, it drops beside the box and goes on.
+TEST_F(Agent, LandsBesideABoxThatItWasPushedOntoAndGoesOn) {
+  AddBlock({0, 1.5f, 0}, {12, 3, 12}, &stage);
+  const auto isBeside = [](const NavAgent& agent) {
+    const Vec3 at = agent.GetNode().Position();
+    return std::abs(at.y) < 0.01f && std::max(std::abs(at.x), std::abs(at.z)) > 6 + agent.radius - 0.1f;
+  };
+  Node& node = Node::Create("Walker");
+  node.SetPosition({1, 3.3f, 2});
+  NavAgent& agent = node.Add<NavAgent>();
+  agent.speed = 10;
+  EXPECT_TRUE(isBeside(agent));
+  EXPECT_LT(Length(Flat(node.Position() - Vec3(1, 0, 2))), 9);
+  agent.SetDestination(GOAL);
+  EXPECT_EQ(agent.Status(), PathStatus::Complete);
+
+  agent.SetDestination(START);
+  RunSeconds(1);
+  node.SetPosition({-2, 3.4f, -1});
+  RunFrames();
+  EXPECT_TRUE(isBeside(agent));
+  Finish(agent);
+  EXPECT_LT(Distance(node.Position(), START), 0.1);
+}
+
 TEST_F(Agent, ClimbsARampWithItsFeetOnIt) {
   const Quat tilt = Euler(-20, 0, 0);
   AddBlock(tilt * Vec3(0, -0.5f, 20), {20, 1, 40}, &stage).GetNode().SetRotation(tilt);

@@ -12,6 +12,9 @@ constexpr int SEARCH_NODES = 8192;
 constexpr float FIRST_SEARCH_REACH = 2.0f;
 constexpr float LAST_SEARCH_REACH = 4096.0f;
 constexpr float HEIGHT_WEIGHT = 4.0f;  // so that a point in an alley finds the street before the roof beside it
+// Ground that is cut off from the rest and smaller than this share of the largest piece is a prop's top or a pocket
+// between props. Two halves of a stage that a wall parts are both main ground.
+constexpr float MAIN_GROUND_SHARE = 0.25f;
 
 struct PolygonVisitor final : dtPolyQuery {
   explicit PolygonVisitor(std::function<void(dtPolyRef)> visit) : visit(std::move(visit)) {}
@@ -22,6 +25,21 @@ struct PolygonVisitor final : dtPolyQuery {
 
   std::function<void(dtPolyRef)> visit;
 };
+
+// Seen from above.
+float LevelArea(const dtMeshTile& tile, const dtPoly& outline) {
+  const auto corner = [&](int i) {
+    const float* xyz = &tile.verts[static_cast<size_t>(outline.verts[i]) * 3];
+    return Vec2(xyz[0], xyz[2]);
+  };
+  float area = 0;
+  for (int i = 2; i < outline.vertCount; ++i) {
+    const Vec2 a = corner(i - 1) - corner(0);
+    const Vec2 b = corner(i) - corner(0);
+    area += std::abs(a.x * b.y - a.y * b.x) / 2;
+  }
+  return area;
+}
 
 // For each tile, row by row, the corners of the triangles that reach it or its border.
 std::vector<std::vector<Vec3>> SortIntoTiles(const NavSettings& settings, std::span<const Vec3> corners, Vec3 origin,
@@ -96,40 +114,64 @@ void Mesh::SetStamps(std::vector<Stamp> next) {
   }
 }
 
-int& Mesh::IslandOf(dtPolyRef polygon) {
-  islands.resize(polygons.getMaxTiles());
-  std::vector<int>& tile = islands[polygons.decodePolyIdTile(polygon)];
+int Mesh::IslandOf(dtPolyRef polygon) {
+  if (islands.empty()) FindIslands();
+  const size_t tile = polygons.decodePolyIdTile(polygon);
   const size_t index = polygons.decodePolyIdPoly(polygon);
-  if (index >= tile.size()) tile.resize(index + 1);
-  return tile[index];
+  return tile < islands.size() && index < islands[tile].size() ? islands[tile][index] : 0;
 }
 
-// Gives all the ground that hangs together with the polygon one number.
-int Mesh::FindIsland(dtPolyRef polygon) {
-  if (const int known = IslandOf(polygon)) return known;
-  IslandOf(polygon) = ++islandCount;
-  for (std::vector<dtPolyRef> open{polygon}; !open.empty();) {
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* outline = nullptr;
-    polygons.getTileAndPolyByRefUnsafe(open.back(), &tile, &outline);
-    open.pop_back();
-    for (unsigned link = outline->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
-      const dtPolyRef neighbour = tile->links[link].ref;
-      if (IslandOf(neighbour) != 0) continue;
-      IslandOf(neighbour) = islandCount;
-      open.push_back(neighbour);
+// Gives all the ground that hangs together one number, from 1, and notes which pieces are main ground.
+void Mesh::FindIslands() {
+  const dtNavMesh& mesh = polygons;
+  islands.assign(mesh.getMaxTiles(), {});
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    if (const dtMeshTile* tile = mesh.getTile(i); tile->header) islands[i].assign(tile->header->polyCount, 0);
+  }
+  std::vector<float> areas{0};  // by island
+  for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+    const dtMeshTile* first = mesh.getTile(i);
+    for (int index = 0; first->header && index < first->header->polyCount; ++index) {
+      if (islands[i][index] != 0) continue;
+      const int island = static_cast<int>(areas.size());
+      areas.push_back(0);
+      islands[i][index] = island;
+      for (std::vector<dtPolyRef> open{mesh.getPolyRefBase(first) | static_cast<dtPolyRef>(index)}; !open.empty();) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* outline = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(open.back(), &tile, &outline);
+        open.pop_back();
+        areas[island] += LevelArea(*tile, *outline);
+        for (unsigned link = outline->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
+          const dtPolyRef neighbour = tile->links[link].ref;
+          int& mark = islands[mesh.decodePolyIdTile(neighbour)][mesh.decodePolyIdPoly(neighbour)];
+          if (mark != 0) continue;
+          mark = island;
+          open.push_back(neighbour);
+        }
+      }
     }
   }
-  return islandCount;
+  const float largest = *std::ranges::max_element(areas);
+  isMainGround.clear();
+  for (const float area : areas) isMainGround.push_back(area > 0 && area >= MAIN_GROUND_SHARE * largest);
 }
 
 std::optional<Spot> Mesh::Nearest(Vec3 point, dtPolyRef connectedTo) {
+  const int island = connectedTo ? IslandOf(connectedTo) : 0;
+  return NearestWhere(point, [&](dtPolyRef polygon) { return !island || IslandOf(polygon) == island; });
+}
+
+std::optional<Spot> Mesh::Landing(Vec3 point) {
+  return NearestWhere(point, [&](dtPolyRef polygon) { return isMainGround.at(IslandOf(polygon)); });
+}
+
+std::optional<Spot> Mesh::NearestWhere(Vec3 point, const std::function<bool(dtPolyRef)>& isAllowed) {
   if (!IsFinite(point)) return std::nullopt;
-  const int island = connectedTo ? FindIsland(connectedTo) : 0;
   const auto remoteness = [&](const Spot& spot) { return Length((spot.position - point) * Vec3(1, HEIGHT_WEIGHT, 1)); };
   std::optional<Spot> nearest;
   PolygonVisitor visitor([&](dtPolyRef polygon) {
-    if (island && IslandOf(polygon) != island) return;
+    if (!isAllowed(polygon)) return;
     Spot spot{polygon};
     query.closestPointOnPoly(polygon, &point.x, &spot.position.x, nullptr);
     if (!nearest || remoteness(spot) < remoteness(*nearest)) nearest = spot;

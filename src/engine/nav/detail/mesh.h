@@ -4,6 +4,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -34,11 +35,16 @@ class Mesh {
 
   // The nearest spot, however far; with `connectedTo`, the nearest that can be walked to from that polygon.
   std::optional<Spot> Nearest(Vec3 point, dtPolyRef connectedTo = 0);
+  // Where an agent that is put on the mesh there comes to stand: the nearest spot on the main ground, the pieces of
+  // ground that are not small beside the largest. A prop's top that it was pushed onto, or a pocket between props, is
+  // ground that it could never walk away from, so it lands beside them instead.
+  std::optional<Spot> Landing(Vec3 point);
 
  private:
   void Install(TileBuilder& tile);
-  int& IslandOf(dtPolyRef polygon);
-  int FindIsland(dtPolyRef polygon);
+  int IslandOf(dtPolyRef polygon);
+  void FindIslands();
+  std::optional<Spot> NearestWhere(Vec3 point, const std::function<bool(dtPolyRef)>& isAllowed);
 
   NavSettings settings;
   dtNavMesh polygons;
@@ -46,8 +52,8 @@ class Mesh {
   std::deque<TileBuilder> tiles;
   std::vector<Stamp> stamps;
   int revision = 0;
-  std::vector<std::vector<int>> islands;  // by tile and polygon; 0 until someone asks
-  int islandCount = 0;
+  std::vector<std::vector<int>> islands;  // by tile and polygon, after each rebuild once someone asks
+  std::vector<bool> isMainGround;         // by island
 };
 
 }  // namespace qb::nav

@@ -37,7 +37,7 @@ Route::Route(std::shared_ptr<Mesh> ground, const AreaCosts& costs)
 }
 
 std::unique_ptr<Route> Route::Plan(const std::shared_ptr<Mesh>& mesh, const AreaCosts& costs, Vec3 from, Vec3 to) {
-  const auto start = mesh->Nearest(from);
+  const auto start = mesh->Landing(from);
   if (!start) return nullptr;
   Spot end = mesh->Nearest(to, start->polygon).value_or(*start);
 

@@ -15,7 +15,8 @@ using AreaCosts = std::array<float, NAV_AREA_COUNT>;
 // One agent's way across a mesh: the polygons ahead, and the corners of the shortest line through them.
 class Route {
  public:
-  // Starts at the spot nearest to `from` and ends at the spot nearest to `to` that can be walked to from there.
+  // Starts where an agent at `from` lands on the mesh and ends at the spot nearest to `to` that can be walked to from
+  // there.
   // Gives nothing on a mesh without ground.
   static std::unique_ptr<Route> Plan(const std::shared_ptr<Mesh>& mesh, const AreaCosts& costs, Vec3 from, Vec3 to);
   // The same way from where it is now, with its end moved over the ground towards `to`, as far as a short walk goes.
