@@ -4,6 +4,7 @@
 
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
+#include "game/core/define.h"
 #include "game/core/layers.h"
 #include "game/match/stage/game_stage_controller.h"
 #include "game/net/room_socket_controller.h"
@@ -28,11 +29,12 @@ constexpr float FOLLOWED_DISTANCE = 0.5f;
 constexpr float GREATEST_HEIGHT = 25;  // above the ground
 constexpr int FRAMES_BETWEEN_PLACE_CHECKS = 15;
 // A computer unit that walks that far in that much of its free time, and stays in a smaller circle than one trip there
-// and back could, or turns back more often than any chase or flight does, paces.
+// and back could while turning back more than once, or turns back more often than any chase or flight does, paces.
 constexpr float PACING_SECONDS = 20;
 constexpr float PACING_WALK = 30;
 constexpr float PACING_SPAN = 12;
-constexpr int PACING_TURNS = 10;  // in 20 s, a chase turns back 6 times at most, a flight from hunters 9
+constexpr int PACING_SPAN_TURNS = 2;  // one trip there and back turns once, however it bends
+constexpr int PACING_TURNS = 10;      // in 20 s, a chase turns back 6 times at most, a flight from hunters 9
 constexpr float PACING_STEP_SECONDS = 0.25f;
 constexpr int PACING_STEPS = static_cast<int>(PACING_SECONDS / PACING_STEP_SECONDS);
 constexpr int TURN_STEPS = 2;      // the way before a place and after it, in steps
@@ -98,6 +100,13 @@ void CheckPlace(const Seat& seat) {
   const Vec3 middle = MatchView::Match().gameStageController->stageCenter->Position() + UP;
   if (!IsFinite(knees) || Physics::Linecast(middle, knees, MaskOf({layer::BOUNDARY}))) Report(seat, "off the stage");
   if (!Physics::Linecast(knees, knees - UP * GREATEST_HEIGHT, layer::STAGE_MASK)) Report(seat, "without ground");
+}
+
+// A bolting computer survivor runs straight away from every hunter within 25 m, and with one of them near it takes the
+// other of its two best item points at each thought: it turns back as often as they make it, wherever it is.
+bool TurnsAsItsHuntersMakeIt(const Seat& seat) {
+  if (seat->isMoxtar || !seat->enemyCubeController || seat->AItypeId <= 1) return false;
+  return MatchView::Match().CheckMoxtarInDistance(seat.Position(), Define::AI_FOUND_DISTANCE_HUMAN);
 }
 
 }  // namespace
@@ -171,10 +180,10 @@ void UnitWatch::CheckProgress(const Seat& seat, History& history) {
 }
 
 // Only free time counts: a place is kept every quarter second of it, and a step is walked only from one free frame to
-// the next, so that a warp or a shove while held walks nothing.
+// the next, so that a warp or a shove while held walks nothing. A bolting survivor is not free while hunters steer it.
 void UnitWatch::CheckPacing(const Seat& seat, Pacing& pacing) {
   const Vec3 position = seat.Position();
-  const bool isFree = !ReasonToStand(seat);
+  const bool isFree = !ReasonToStand(seat) && !TurnsAsItsHuntersMakeIt(seat);
   if (isFree && pacing.wasFree) {
     pacing.walkedSince += Length(Flat(position - pacing.last));
     pacing.seconds += Time::Delta();
@@ -194,7 +203,8 @@ void UnitWatch::CheckPacing(const Seat& seat, Pacing& pacing) {
   }
   if (std::ssize(pacing.places) <= PACING_STEPS) return;
   const Pace pace = Measure(pacing.places, pacing.walked);
-  if (pace.walked < PACING_WALK || (pace.span >= PACING_SPAN && pace.turns < PACING_TURNS)) return;
+  const bool isInACircle = pace.span < PACING_SPAN && pace.turns >= PACING_SPAN_TURNS;
+  if (pace.walked < PACING_WALK || (!isInACircle && pace.turns < PACING_TURNS)) return;
   Report(seat, fmt::format("pacing, {:.0f} m walked in {:.0f} s within {:.1f} m, turning back {} times", pace.walked,
                            PACING_SECONDS, pace.span, pace.turns));
 }

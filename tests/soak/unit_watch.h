@@ -13,7 +13,8 @@ namespace qb {
 // one that is
 //   stuck: it should be on its way, and stays within a few metres, whether it stands or goes back and forth there;
 //   pacing: a computer unit that, in 20 s in which it should be on its way, walks 30 m or more and stays in a circle
-//           smaller than one trip there and back could, or turns back more often than chases and flights do;
+//           smaller than one trip there and back could while turning back more than once, or turns back more often
+//           than chases and flights do (a bolting survivor turns as often as the hunters near it make it);
 //   frozen: a stop, stun, down, jump, strike or revival lasts longer than anything that causes one, counted from when
 //           it began, whatever buffs come and go meanwhile;
 //   off the stage: beyond its boundary, or with no ground below.
