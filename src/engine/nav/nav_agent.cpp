@@ -1,7 +1,5 @@
 #include "engine/nav/nav_agent.h"
 
-#include <limits>
-
 #include "engine/nav/detail/ground.h"
 #include "engine/physics/physics.h"
 
@@ -19,7 +17,7 @@ nav::Ground& TheGround() { return World::Get<nav::Ground>(); }
 
 }  // namespace
 
-NavAgent::NavAgent() { sinceStoodIn.fill(std::numeric_limits<float>::infinity()); }
+NavAgent::NavAgent() = default;
 NavAgent::~NavAgent() = default;
 
 void NavAgent::OnEnable() {

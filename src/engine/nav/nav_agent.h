@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
-#include "engine/nav/nav_settings.h"
 #include "engine/world/node.h"
 
 namespace qb {
@@ -39,9 +37,8 @@ class NavAgent : public Component {
   bool isStopped = false;    // stands still and keeps the path
 
   // Plans the path at once, to the nearest point that it can reach. Given a point a few metres from the last one, it
-  // keeps the way that it has been walking unless a new one costs less. An area costs it no more than open ground
-  // while it stands in a volume of that area, nor for a moment after it leaves unless another of its type stands there,
-  // so that a cost that its own presence raises does not turn it back. False when it is disabled or has no mesh.
+  // keeps the way that it has been walking unless a new one costs less. An area that it keeps dear by standing there
+  // costs it no more than open ground (see `Navigation::NoteAreaHolder`). False when it is disabled or has no mesh.
   bool SetDestination(Vec3 point);
   Vec3 Destination() const { return destination; }  // as it was last asked for
 
@@ -72,8 +69,6 @@ class NavAgent : public Component {
   Vec3 knownPosition;       // of the node, when the route last agreed with it
   Vec3 velocity;
   float pace = 0;  // the speed that it has reached
-  // By area type: how long ago it last stood in a volume of that area.
-  std::array<float, NAV_AREA_COUNT> sinceStoodIn;
 };
 
 }  // namespace qb

@@ -26,4 +26,8 @@ void Navigation::SetAreaCost(int area, float cost) {
   World::Get<nav::Ground>().Costs().at(area) = std::max(cost, 1.0f);
 }
 
+void Navigation::NoteAreaHolder(int area, Node& body, bool isThere) {
+  World::Get<nav::Ground>().NoteHolder(area, body, isThere);
+}
+
 }  // namespace qb

@@ -46,8 +46,12 @@ class NavModifierVolume : public NavVolume {
 namespace Navigation {
 
 // What a unit of distance in an area costs every agent that plans a path from now on: 1 unless set, and never less.
-// An agent that stands in a volume of the area, or did within the last moment, pays there only what open ground costs.
 void SetAreaCost(int area, float cost);
+// Whoever sets an area's cost by who stands in it says who does: `body` is the one standing, or a part of it, and
+// `isThere` false says that it has left. An agent whose own standing is all that keeps the area dear, the first of
+// those there, plans there as on open ground, and so does one that left a moment ago while nobody stands there: a price
+// that its own presence raises does not turn it back, and the others still go round.
+void NoteAreaHolder(int area, Node& body, bool isThere);
 
 }  // namespace Navigation
 }  // namespace qb

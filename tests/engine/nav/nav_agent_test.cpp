@@ -144,27 +144,62 @@ TEST_F(Agent, AvoidsAnAreaOnlyWhileItIsCostly) {
   for (const Vec3& place : Finish(agent)) ASSERT_TRUE(std::abs(place.z) > 4 || std::abs(place.x) > 14);
 }
 
-// An area that is dear while anyone stands in it, and cheap again a second after they have all left, as a guarded
-// corner of a stage is. A hunter chasing through one must not turn back and forth because of its own presence.
+// Prices an area round the origin as a guarded corner of a stage does: dear while any agent that it watches touches
+// it, and cheap again a second after the last has left. It tells the navigation who holds it.
+class GuardedZone {
+ public:
+  GuardedZone(Node& stage, Vec3 size) : size(size) { stage.Add<NavModifierVolume>(AREA, size); }
+  ~GuardedZone() { Navigation::SetAreaCost(AREA, 1); }
+
+  void Watch(NavAgent& agent) { watched.push_back({&agent, false}); }
+  bool Touches(const NavAgent& agent) const {
+    const Vec3 at = agent.GetNode().Position();
+    return std::abs(at.x) <= size.x / 2 + agent.radius && std::abs(at.z) <= size.z / 2 + agent.radius;
+  }
+  void Step() {
+    bool isHeld = false;
+    for (auto& [agent, wasIn] : watched) {
+      const bool isIn = Touches(*agent);
+      if (isIn || wasIn) Navigation::NoteAreaHolder(AREA, agent->GetNode(), isIn);
+      isHeld = isHeld || isIn;
+      wasIn = isIn;
+    }
+    sinceHeld = isHeld ? 0 : sinceHeld + Time::STEP;
+    Navigation::SetAreaCost(AREA, sinceHeld < 1 ? 100 : 1);
+  }
+  // Whether a way keeps out of it, but for a margin.
+  bool Avoids(const std::vector<Vec3>& way, float margin) const {
+    for (size_t i = 1; i < way.size(); ++i) {
+      for (float share = 0; share <= 1; share += 0.05f) {
+        const Vec3 place = Lerp(way[i - 1], way[i], share);
+        if (std::abs(place.x) < size.x / 2 - margin && std::abs(place.z) < size.z / 2 - margin) return false;
+      }
+    }
+    return true;
+  }
+
+  static constexpr int AREA = 3;
+
+ private:
+  Vec3 size;
+  std::vector<std::pair<NavAgent*, bool>> watched;
+  float sinceHeld = 1;
+};
+
+constexpr float THINK_SECONDS = 0.3f;  // as often as a chasing hunter plans
+
+// A hunter chasing through a corner that it holds alone must not turn back and forth because of its own presence.
 TEST_F(Agent, GoesOnThroughAnAreaThatItsOwnPresenceMakesDearAndOthersStillGoRound) {
-  constexpr int AREA = 3;
-  constexpr float THINK_SECONDS = 0.3f;
-  const Vec3 zoneSize(10, 4, 20);  // it fills a gap in a wall
-  stage.Add<NavModifierVolume>(AREA, zoneSize);
+  GuardedZone zone(stage, {10, 4, 20});  // it fills a gap in a wall
   for (const float side : {-1.0f, 1.0f}) AddBlock({side * 20, 4, 0}, {30, 8, 20}, &stage);
   NavAgent& hunter = AddAgent();
   hunter.radius = 1.7f;
-  const auto isInZone = [&](const NavAgent& agent) {
-    const Vec3 at = agent.GetNode().Position();
-    return std::abs(at.x) <= zoneSize.x / 2 + agent.radius && std::abs(at.z) <= zoneSize.z / 2 + agent.radius;
-  };
-  float sinceLeft = 1;
+  zone.Watch(hunter);
   float sinceThought = THINK_SECONDS;
   float farthest = START.z;
   bool hasOtherChecked = false;
   for (int frame = 0; frame < 1000 && Distance(hunter.GetNode().Position(), GOAL) > 0.5f; ++frame) {
-    sinceLeft = isInZone(hunter) ? 0 : sinceLeft + Time::STEP;
-    Navigation::SetAreaCost(AREA, sinceLeft < 1 ? 100 : 1);
+    zone.Step();
     if ((sinceThought += Time::STEP) >= THINK_SECONDS) {
       sinceThought = 0;
       hunter.SetDestination(GOAL);
@@ -172,13 +207,7 @@ TEST_F(Agent, GoesOnThroughAnAreaThatItsOwnPresenceMakesDearAndOthersStillGoRoun
     if (std::abs(hunter.GetNode().Position().z) < 1 && !std::exchange(hasOtherChecked, true)) {
       NavAgent& other = AddAgent({40, 0, -30});
       other.SetDestination({-40, 0, 30});
-      const std::vector<Vec3> way = other.Corners();
-      for (size_t i = 1; i < way.size(); ++i) {
-        for (float share = 0; share <= 1; share += 0.05f) {
-          const Vec3 place = Lerp(way[i - 1], way[i], share);
-          EXPECT_TRUE(std::abs(place.z) > 9.7f || std::abs(place.x) > 4.7f) << place.x << ", " << place.z;
-        }
-      }
+      EXPECT_TRUE(zone.Avoids(other.Corners(), 0.3f));
     }
     RunFrames();
     const float z = hunter.GetNode().Position().z;
@@ -189,33 +218,52 @@ TEST_F(Agent, GoesOnThroughAnAreaThatItsOwnPresenceMakesDearAndOthersStillGoRoun
   EXPECT_LT(Distance(hunter.GetNode().Position(), GOAL), 0.5f);
 }
 
-// Just out of a dear area, an agent still goes through it as it would have from inside, unless another of its kind
-// stands there now: then the price may be that one's, and it goes round.
+// Going round a corner that another holds, a hunter comes alongside it, and so holds it too: it still goes round.
+TEST_F(Agent, GoesRoundAnAreaThatAnotherHoldsAllTheWay) {
+  GuardedZone zone(stage, {20, 4, 20});
+  NavAgent& holder = AddAgent({0, 0, 0});
+  holder.radius = 1.7f;
+  zone.Watch(holder);
+  zone.Step();
+  NavAgent& hunter = AddAgent();
+  hunter.radius = 1.7f;
+  zone.Watch(hunter);
+  float sinceThought = THINK_SECONDS;
+  float deepest = -10;
+  for (int frame = 0; frame < 1500 && Distance(hunter.GetNode().Position(), GOAL) > 0.5f; ++frame) {
+    zone.Step();
+    if ((sinceThought += Time::STEP) >= THINK_SECONDS) {
+      sinceThought = 0;
+      hunter.SetDestination(GOAL);
+    }
+    RunFrames();
+    const Vec3 at = hunter.GetNode().Position();
+    deepest = std::max(deepest, std::min(10 - std::abs(at.x), 10 - std::abs(at.z)));
+  }
+  EXPECT_LT(deepest, 2.5f) << "it went this far into the held area";  // its body brushes a corner on the way round
+  EXPECT_LT(Distance(hunter.GetNode().Position(), GOAL), 0.5f);
+}
+
+// Just out of a dear area, an agent still goes through it as it would have from inside, unless another stands there
+// now: then the price is that one's, and it goes round.
 TEST_F(Agent, JustOutOfADearAreaGoesRoundItOnlyWhileAnotherHoldsIt) {
-  constexpr int AREA = 3;
-  stage.Add<NavModifierVolume>(AREA, Vec3(10, 4, 20));
   for (const float side : {-1.0f, 1.0f}) AddBlock({side * 20, 4, 0}, {30, 8, 20}, &stage);
   for (const bool isHeld : {false, true}) {
     SCOPED_TRACE(isHeld ? "held by another" : "left alone");
+    GuardedZone zone(stage, {10, 4, 20});
     NavAgent& hunter = AddAgent({0, 0, 0});
-    RunFrames();
+    zone.Watch(hunter);
+    zone.Step();
     hunter.GetNode().SetPosition({0, 0, -15});
     RunFrames();
-    Node* holder = isHeld ? &AddAgent({0, 0, 0}).GetNode() : nullptr;
-    Navigation::SetAreaCost(AREA, 100);
+    zone.Step();
+    NavAgent* holder = isHeld ? &AddAgent({0, 0, 0}) : nullptr;
+    if (holder) zone.Watch(*holder);
+    zone.Step();
     hunter.SetDestination(GOAL);
-    const std::vector<Vec3> way = hunter.Corners();
-    bool crosses = false;
-    for (size_t i = 1; i < way.size(); ++i) {
-      for (float share = 0; share <= 1; share += 0.05f) {
-        const Vec3 place = Lerp(way[i - 1], way[i], share);
-        crosses = crosses || (std::abs(place.x) < 4.7f && std::abs(place.z) < 9.7f);
-      }
-    }
-    EXPECT_EQ(crosses, !isHeld);
-    Navigation::SetAreaCost(AREA, 1);
+    EXPECT_EQ(zone.Avoids(hunter.Corners(), 0.3f), isHeld);
     hunter.GetNode().Destroy();
-    if (holder) holder->Destroy();
+    if (holder) holder->GetNode().Destroy();
     RunFrames();
   }
 }

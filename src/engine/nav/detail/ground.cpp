@@ -10,10 +10,8 @@ namespace qb::nav {
 namespace {
 
 constexpr float VOLUME_FOLLOW_SECONDS = 0.25f;  // a rising wall should not have its tiles rebuilt every frame
-// What an agent's presence brings on may outlast it by a second; a little more allows for the frames in between.
-constexpr float STANDING_LINGER_SECONDS = 1.5f;
-// A body meets a box a little before its centre is within its radius of it.
-constexpr float STANDING_MARGIN = 0.5f;
+// What a holder's standing brings on may outlast it by a second; a little more allows for the frames in between.
+constexpr float HOLD_LINGER_SECONDS = 1.5f;
 
 }  // namespace
 
@@ -53,36 +51,46 @@ std::shared_ptr<Mesh> Ground::MeshFor(int agentType) {
   return nullptr;
 }
 
-std::vector<Stamp> Ground::AreaStamps() const {
-  std::vector<Stamp> stamps = Stamps();
-  std::erase_if(stamps, [](const Stamp& stamp) { return stamp.area <= 0; });
-  return stamps;
+void Ground::NoteHolder(int area, Node& body, bool isThere) {
+  std::vector<Holder>& list = holders.at(area);
+  std::erase_if(list, [](const Holder& holder) { return !holder.body; });
+  const auto found = std::ranges::find_if(list, [&](const Holder& holder) { return holder.body.Get() == &body; });
+  if (!isThere) {
+    if (found != list.end()) *found = {.body = found->body, .isThere = false};
+    return;
+  }
+  if (found != list.end() && found->isThere) return;
+  if (found != list.end()) list.erase(found);  // back after leaving: behind whoever came meanwhile
+  list.push_back({.body = Ref(body)});
 }
 
-// Once it has left, another of its kind that stands there now may be what makes the area dear, and is kept clear of.
+// The first who still stands there brought the price on, and its own standing is all that keeps it dear; those who came
+// after pay it, so that they keep out of a place that another holds. Once nobody stands there, the price lingers for a
+// moment, and so does the exemption of those who made it.
 AreaCosts Ground::CostsFor(const NavAgent& agent) const {
   AreaCosts own = costs;
-  for (const Stamp& stamp : AreaStamps()) {
-    const auto isHeldByAnother = [&] {
-      return std::ranges::any_of(agents, [&](const NavAgent* other) {
-        return other != &agent && other->agentType == agent.agentType && StandsIn(*other, stamp);
-      });
-    };
-    const bool hasJustLeft = agent.sinceStoodIn.at(stamp.area) <= STANDING_LINGER_SECONDS && !isHeldByAnother();
-    if (StandsIn(agent, stamp) || hasJustLeft) own.at(stamp.area) = std::min(own.at(stamp.area), costs[0]);
+  const auto isAgents = [&](const Holder& holder) {
+    for (const Node* part = holder.body.Get(); part; part = part->Parent().Get()) {
+      if (part == &agent.GetNode()) return true;
+    }
+    return false;
+  };
+  for (size_t area = 0; area < holders.size(); ++area) {
+    const std::vector<Holder>& list = holders[area];
+    const auto first = std::ranges::find_if(list, [](const Holder& holder) { return holder.body && holder.isThere; });
+    const bool isExempt = first != list.end() ? isAgents(*first) : std::ranges::any_of(list, [&](const Holder& holder) {
+      return holder.body && isAgents(holder);
+    });
+    if (isExempt) own[area] = std::min(own[area], costs[0]);
   }
   return own;
 }
 
-// Whether the agent's body, as wide as its radius and as tall as its height, meets the box.
-bool Ground::StandsIn(const NavAgent& agent, const Stamp& stamp) {
-  const Vec3 feet = agent.GetNode().Position();
-  const Vec3 offset = Flat(feet - stamp.center);
-  const float reach = agent.radius + STANDING_MARGIN;
-  const Vec3 across = Cross(UP, stamp.right);
-  return std::abs(Dot(offset, stamp.right)) <= stamp.halfSize.x + reach &&
-         std::abs(Dot(offset, across)) <= stamp.halfSize.z + reach && feet.y <= stamp.center.y + stamp.halfSize.y &&
-         feet.y + agent.height >= stamp.center.y - stamp.halfSize.y;
+void Ground::ForgetHolders(float seconds) {
+  for (std::vector<Holder>& list : holders) {
+    for (Holder& holder : list) holder.sinceLeft += holder.isThere ? 0 : seconds;
+    std::erase_if(list, [](const Holder& holder) { return !holder.body || holder.sinceLeft > HOLD_LINGER_SECONDS; });
+  }
 }
 
 void Ground::MoveAgents(float seconds) {
@@ -93,14 +101,8 @@ void Ground::MoveAgents(float seconds) {
     sinceVolumesFollowed = 0;
   }
   if (seconds <= 0) return;
-  const std::vector<Stamp> areas = AreaStamps();
-  for (NavAgent* agent : agents) {
-    for (float& since : agent->sinceStoodIn) since += seconds;
-    for (const Stamp& stamp : areas) {
-      if (StandsIn(*agent, stamp)) agent->sinceStoodIn.at(stamp.area) = 0;
-    }
-    agent->Walk(seconds);
-  }
+  ForgetHolders(seconds);
+  for (NavAgent* agent : agents) agent->Walk(seconds);
 }
 
 }  // namespace qb::nav

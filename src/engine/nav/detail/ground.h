@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -31,22 +32,29 @@ class Ground final : public System {
   std::shared_ptr<Mesh> MeshFor(int agentType);
   std::vector<Stamp> Stamps() const;
   AreaCosts& Costs() { return costs; }
-  // The costs as that agent plans with them: an area costs it no more than open ground while it stands in a volume of
-  // that area, nor for a while after it leaves while no other agent of its type stands there, since its own presence
-  // may be what made the area dear.
+  // Who stands in an area and so keeps it dear, in the order they came; those who left stay a moment.
+  void NoteHolder(int area, Node& body, bool isThere);
+  // The costs as that agent plans with them: an area costs it no more than open ground while its own standing is what
+  // keeps it dear.
   AreaCosts CostsFor(const NavAgent& agent) const;
   const std::vector<NavAgent*>& Agents() const { return agents; }
 
   void MoveAgents(float seconds) override;
 
  private:
-  std::vector<Stamp> AreaStamps() const;  // of the volumes that give the ground an area type
-  static bool StandsIn(const NavAgent& agent, const Stamp& stamp);
+  struct Holder {
+    Ref<Node> body;
+    bool isThere = true;
+    float sinceLeft = 0;  // seconds
+  };
+
+  void ForgetHolders(float seconds);
 
   std::vector<NavSurface*> surfaces;
   std::vector<NavVolume*> volumes;
   std::vector<NavAgent*> agents;
   AreaCosts costs;
+  std::array<std::vector<Holder>, NAV_AREA_COUNT> holders;  // by area
   bool hasStaleStamps = false;
   bool hasMovedVolume = false;
   float sinceVolumesFollowed = 0;

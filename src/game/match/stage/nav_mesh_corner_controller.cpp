@@ -16,12 +16,17 @@ constexpr float WARY_TIME = 1;
 
 void NavMeshCornerController::OnStart() { SetCost(FREE_COST); }
 
+// The navigation hears who holds the corner, so that the price of a hunter's own standing does not turn it back.
 void NavMeshCornerController::OnTriggerStay(Collider& other) {
-  if (other.GetNode().HasTag(tag::TRACKER)) SetCost(GUARDED_COST);
+  if (!other.GetNode().HasTag(tag::TRACKER)) return;
+  SetCost(GUARDED_COST);
+  Navigation::NoteAreaHolder(cornerModifierVolume->Area(), other.GetNode(), true);
 }
 
 void NavMeshCornerController::OnTriggerExit(Collider& other) {
-  if (other.GetNode().HasTag(tag::TRACKER)) StartRoutine(DelayAction::Delay(WARY_TIME, [this] { SetCost(FREE_COST); }));
+  if (!other.GetNode().HasTag(tag::TRACKER)) return;
+  Navigation::NoteAreaHolder(cornerModifierVolume->Area(), other.GetNode(), false);
+  StartRoutine(DelayAction::Delay(WARY_TIME, [this] { SetCost(FREE_COST); }));
 }
 
 void NavMeshCornerController::SetCost(float cost) { Navigation::SetAreaCost(cornerModifierVolume->Area(), cost); }
