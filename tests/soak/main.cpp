@@ -1,5 +1,5 @@
 // Plays whole matches with no screen, offline and through the room stand-in, and fails for a caught failure, a match
-// that does not end, a unit that is stuck, frozen or off the stage, or memory that keeps growing.
+// that does not end, a unit that is stuck, pacing, frozen or off the stage, or memory that keeps growing.
 
 #include <fmt/format.h>
 
